@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kinlume::sibling {
+
+// What a child of each sign is like, in sign order (Aries first). The parent
+// test shows the same paragraphs as the child's profile.
+extern const std::array<std::string_view, 12> kChildProfileTexts;
+
+// One sentence per unordered pair of signs (a, b) with a <= b in sign order,
+// row by row: (Aries, Aries), (Aries, Taurus) ... (Aries, Pisces),
+// (Taurus, Taurus) ... (Taurus, Pisces), ... (Pisces, Pisces).
+extern const std::array<std::string_view, 78> kPairSentences;
+
+}  // namespace kinlume::sibling
