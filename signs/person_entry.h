@@ -53,9 +53,9 @@ struct OtherPerson {
 // The entries of one input form. The friend's name exists on the friendship
 // form only.
 struct EntryForm {
-    std::string_view name;
+    std::string name;
     BirthDate yourDate;
-    std::optional<std::string_view> friendName;
+    std::optional<std::string> friendName;
     std::vector<OtherPerson> others;
 };
 

@@ -19,13 +19,13 @@ constexpr BirthDate k31September{30, 8};
 constexpr BirthDate k31November{30, 10};
 constexpr BirthDate k31December{30, 11};
 
-EntryForm Friendship(std::string_view name, BirthDate you, std::string_view friendName, BirthDate friendDate) {
+EntryForm Friendship(std::string name, BirthDate you, std::string friendName, BirthDate friendDate) {
     return {name, you, friendName, {{friendDate, kFriendDateMessage}}};
 }
-EntryForm Sibling(std::string_view name, BirthDate you, BirthDate sibling) {
+EntryForm Sibling(std::string name, BirthDate you, BirthDate sibling) {
     return {name, you, std::nullopt, {{sibling, kSiblingDateMessage}}};
 }
-EntryForm Parent(std::string_view name, BirthDate you, BirthDate father, BirthDate mother) {
+EntryForm Parent(std::string name, BirthDate you, BirthDate father, BirthDate mother) {
     return {name, you, std::nullopt, {{father, kFatherDateMessage}, {mother, kMotherDateMessage}}};
 }
 

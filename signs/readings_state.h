@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace kinlume {
@@ -13,6 +14,14 @@ struct TraitLines {
     std::string Adventurous;
     std::string Initiator;
     std::string Listener;
+
+    // The seven lines in trait order, Dependable first.
+    std::array<std::string*, 7> InOrder() {
+        return {&Dependable, &Caring, &Outgoing, &Loyal, &Adventurous, &Initiator, &Listener};
+    }
+    std::array<const std::string*, 7> InOrder() const {
+        return {&Dependable, &Caring, &Outgoing, &Loyal, &Adventurous, &Initiator, &Listener};
+    }
 };
 
 // Everything the three tests remember while the program runs: each person's

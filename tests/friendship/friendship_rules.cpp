@@ -96,11 +96,7 @@ void ComputeFriendshipVerdict(ReadingsState& state) {
     const bool goodFriends = state.FriendSign == partners[0] || state.FriendSign == partners[1];
     state.FriendshipCompatibility = goodFriends ? kGoodFriends : kCouldBeBetterFriends;
 
-    TraitLines& traits = state.FriendshipTraits;
-    std::array<std::string*, kTraitCount> fields{&traits.Dependable, &traits.Caring,
-                                                 &traits.Outgoing,   &traits.Loyal,
-                                                 &traits.Adventurous, &traits.Initiator,
-                                                 &traits.Listener};
+    const auto fields = state.FriendshipTraits.InOrder();
     for (std::size_t trait = 0; trait < kTraitCount; ++trait) *fields[trait] = TraitLine(*you, trait);
 }
 

@@ -18,8 +18,10 @@ ReadingsState Run(std::string_view you, std::string_view yourFriend) {
     return state;
 }
 
-std::vector<std::string> Lines(const TraitLines& t) {
-    return {t.Dependable, t.Caring, t.Outgoing, t.Loyal, t.Adventurous, t.Initiator, t.Listener};
+std::vector<std::string> Lines(const TraitLines& traits) {
+    std::vector<std::string> lines;
+    for (const std::string* line : traits.InOrder()) lines.push_back(*line);
+    return lines;
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLockFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <memory>
+
+#include "shell/main_window.h"
+#include "shell/platform_services.h"
+#include "shell/startup.h"
+#include "shell/widgets.h"
+#include "signs/readings_state.h"
+
+namespace {
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.kinlume.Kinlume.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+std::unique_ptr<kinlume::MessageBoxes> CreateMessageBoxes() {
+    const QString log = qEnvironmentVariable("KINLUME_MESSAGE_LOG");
+    if (!log.isEmpty()) return std::make_unique<kinlume::LoggedMessageBoxes>(log);
+    return std::make_unique<kinlume::QtMessageBoxes>();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kinlume"));
+    QApplication::setApplicationVersion(QStringLiteral("1.25"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kinlume.Kinlume"));
+    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setFont(kinlume::ProgramFont(9));
+
+    const auto messages = CreateMessageBoxes();
+    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+
+    QLockFile instanceLock(kinlume::InstanceLockPath(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), executable));
+    if (!kinlume::CheckSingleInstance(instanceLock, *messages)) return 0;
+
+    kinlume::IniSettingsStore settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const kinlume::SystemClock clock;
+    kinlume::ShowUpdateReminder({settings, clock, *messages, executable, QLocale()});
+
+    kinlume::ReadingsState state;
+    kinlume::frmMDI window(state, *messages);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return QApplication::exec();
+}

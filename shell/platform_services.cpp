@@ -1,0 +1,29 @@
+#include "shell/platform_services.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace kinlume {
+
+QMessageBox::StandardButton QtMessageBoxes::Show(QWidget* parent, const QString& text,
+                                                 QMessageBox::StandardButtons buttons) {
+    // A lone carriage return separates lines in the program's messages.
+    QString shown = text;
+    shown.replace(QRegularExpression(QStringLiteral("\r(?!\n)")), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Information, kProgramTitle, shown, buttons, parent);
+    box.setObjectName(QStringLiteral("messageBox"));
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace kinlume
+
+namespace kinlume {
+
+QMessageBox::StandardButton LoggedMessageBoxes::Show(QWidget*, const QString& text,
+                                                     QMessageBox::StandardButtons buttons) {
+    QFile log(logFile_);
+    if (log.open(QIODevice::Append | QIODevice::Text)) log.write(text.toUtf8() + '\n');
+    return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+}
+
+}  // namespace kinlume

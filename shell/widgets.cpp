@@ -1,0 +1,278 @@
+#include "shell/widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "shell/platform_services.h"
+#include "signs/person_entry.h"
+
+namespace kinlume {
+
+namespace {
+const QString kOnlyLetters = QString::fromLatin1(kOnlyLettersMessage.data(),
+                                                 static_cast<qsizetype>(kOnlyLettersMessage.size()));
+}
+
+int TwipsToPixels(int twips, const QWidget* onScreenOf) {
+    const QScreen* screen = onScreenOf ? onScreenOf->screen() : QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return qRound(twips * dpi / 1440.0);
+}
+
+QFont ProgramFont(qreal pointSize, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void FillBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+PointerWatcher::PointerWatcher(QWidget* watched, bool handPointer) : QObject(watched) {
+    watched->setMouseTracking(true);
+    if (handPointer) watched->setCursor(Qt::PointingHandCursor);
+    watched->installEventFilter(this);
+}
+
+bool PointerWatcher::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool click = pressed_ && mouse->button() == Qt::LeftButton &&
+                               static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+            pressed_ = false;
+            if (click) emit clicked();
+            return true;
+        }
+        case QEvent::MouseMove:
+            emit mouseMoved();
+            return true;
+        default:
+            return false;
+    }
+}
+
+LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool handPointer)
+    : QLabel(text, parent) {
+    setObjectName(objectName);
+    auto* watcher = new PointerWatcher(this, handPointer);
+    connect(watcher, &PointerWatcher::clicked, this, &LinkLabel::clicked);
+    connect(watcher, &PointerWatcher::mouseMoved, this, &LinkLabel::mouseMoved);
+}
+
+PointerFrame::PointerFrame(const QString& objectName, QWidget* parent) : QFrame(parent) {
+    setObjectName(objectName);
+    auto* watcher = new PointerWatcher(this, false);
+    connect(watcher, &PointerWatcher::clicked, this, &PointerFrame::clicked);
+    connect(watcher, &PointerWatcher::mouseMoved, this, &PointerFrame::mouseMoved);
+}
+
+NameBox::NameBox(const QString& objectName, MessageBoxes& messages, QWidget* parent)
+    : QLineEdit(parent), messages_(messages) {
+    setObjectName(objectName);
+}
+
+QString NameBox::Filtered(const QString& text, bool* refused) const {
+    QString kept;
+    *refused = false;
+    for (const char32_t code : text.toUcs4()) {
+        const auto passed = FilterNameKey(code);
+        // Enter and Backspace mean nothing inside a pasted piece of text.
+        if (passed && *passed != U'\r' && *passed != U'\b')
+            kept.append(QChar(static_cast<char16_t>(*passed)));
+        else
+            *refused = true;
+    }
+    return kept;
+}
+
+void NameBox::InsertFiltered(const QString& text) {
+    bool refused = false;
+    const QString kept = Filtered(text, &refused);
+    if (!kept.isEmpty()) insert(kept);
+    if (refused) messages_.Inform(this, kOnlyLetters);
+}
+
+void NameBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        InsertFiltered(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool typesNothing = text.isEmpty() || text.at(0).category() == QChar::Other_Control;
+    if (shortcut || typesNothing) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // A typed character: letters go in as capitals, anything else is refused.
+    event->accept();
+    for (const char32_t code : text.toUcs4()) {
+        const auto passed = FilterNameKey(code);
+        if (!passed) {
+            messages_.Inform(this, kOnlyLetters);
+            return;
+        }
+        insert(QString(QChar(static_cast<char16_t>(*passed))));
+    }
+}
+
+void NameBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the X11 selection.
+    QClipboard* clipboard = QApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        InsertFiltered(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NameBox::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    // Moving text within the box itself needs no filter: it is already clean.
+    if (event->source() == this) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    InsertFiltered(event->mimeData()->text());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void NameBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        action->disconnect();
+        connect(action, &QAction::triggered, this, [this] { InsertFiltered(QApplication::clipboard()->text()); });
+    }
+    menu->popup(event->globalPos());
+}
+
+const QString ClipboardGuard::kProfileTextFormat = QStringLiteral("application/x-kinlume-profile-text");
+
+ClipboardGuard::ClipboardGuard(QObject* parent) : QObject(parent) {
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
+            [this](QClipboard::Mode mode) { ClipboardChanged(mode); });
+}
+
+namespace {
+
+// The offscreen platform keeps its clipboard inside the process, where it is
+// always ours although it never says so.
+bool OwnsClipboard(const QClipboard* clipboard, QClipboard::Mode mode) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return true;
+    return mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+}
+
+}  // namespace
+
+void ClipboardGuard::ClipboardChanged(int mode) {
+    if (mode != QClipboard::Clipboard && mode != QClipboard::Selection) return;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto clipboardMode = static_cast<QClipboard::Mode>(mode);
+    // Only our own data is looked at, so this never waits on another program.
+    bool ours = false;
+    if (OwnsClipboard(clipboard, clipboardMode)) {
+        const QMimeData* data = clipboard->mimeData(clipboardMode);
+        ours = data && data->hasFormat(kProfileTextFormat);
+    }
+    holdsProfileText_[static_cast<std::size_t>(mode)] = ours;
+}
+
+void ClipboardGuard::ClearProfileText() {
+    for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        auto& holds = holdsProfileText_[static_cast<std::size_t>(mode)];
+        if (!holds) continue;
+        holds = false;
+        QGuiApplication::clipboard()->clear(mode);
+    }
+}
+
+ProfileBox::ProfileBox(const QString& objectName, ClipboardGuard& guard, QWidget* parent)
+    : QPlainTextEdit(parent), guard_(guard) {
+    setObjectName(objectName);
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    viewport()->setMouseTracking(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { guard_.ClearProfileText(); });
+}
+
+void ProfileBox::SetProfile(std::optional<std::string_view> text) {
+    if (text) setPlainText(ToQString(*text));
+}
+
+void ProfileBox::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    guard_.ClearProfileText();
+}
+
+void ProfileBox::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    guard_.ClearProfileText();
+}
+
+void ProfileBox::mouseMoveEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    guard_.ClearProfileText();
+}
+
+void ProfileBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    guard_.ClearProfileText();
+}
+
+QMimeData* ProfileBox::createMimeDataFromSelection() const {
+    QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
+    if (data) data->setData(ClipboardGuard::kProfileTextFormat, QByteArray("1"));
+    return data;
+}
+
+}  // namespace kinlume

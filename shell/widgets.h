@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+class QComboBox;
+class QPushButton;
+
+namespace kinlume {
+
+class MessageBoxes;
+
+// Sizes are designed in twips (1/1440 inch) and shown at the screen's
+// logical resolution.
+int TwipsToPixels(int twips, const QWidget* onScreenOf);
+
+// The program's typeface: Verdana where installed, a close sans otherwise.
+QFont ProgramFont(qreal pointSize, bool bold = false);
+
+namespace colours {
+inline const QColor kBand{192, 192, 255};
+inline const QColor kDarkGreen{0, 64, 0};
+inline const QColor kLightGrey{192, 192, 192};
+inline const QColor kLinkBlue{0, 0, 192};
+inline const QColor kCyan{0, 255, 255};
+}  // namespace colours
+
+// Gives a widget a solid background colour of its own.
+void FillBackground(QWidget* widget, const QColor& colour);
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// Sets the keyboard focus order of the widgets, first to last.
+void SetTabOrder(std::initializer_list<QWidget*> widgets);
+
+// Looks a text up and shows it as a QString.
+QString ToQString(std::string_view text);
+
+// Reports clicks and pointer moves over a widget and keeps them from
+// reaching the widget behind it.
+class PointerWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit PointerWatcher(QWidget* watched, bool handPointer);
+signals:
+    void clicked();
+    void mouseMoved();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+private:
+    bool pressed_ = false;
+};
+
+// A label that can be clicked; pointer moves over it stop at the label.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool handPointer = true);
+signals:
+    void clicked();
+    void mouseMoved();
+};
+
+// A plain frame that can be clicked and reports pointer moves over its
+// background.
+class PointerFrame : public QFrame {
+    Q_OBJECT
+public:
+    PointerFrame(const QString& objectName, QWidget* parent);
+signals:
+    void clicked();
+    void mouseMoved();
+};
+
+// A name box: typed letters become capitals, blanks pass, anything else is
+// refused with a message. Pasted and dropped text goes through the same
+// filter.
+class NameBox : public QLineEdit {
+    Q_OBJECT
+public:
+    NameBox(const QString& objectName, MessageBoxes& messages, QWidget* parent);
+    // Inserts text that arrives in one piece (paste, drop), filtered; the
+    // message is shown once when anything was removed.
+    void InsertFiltered(const QString& text);
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+private:
+    QString Filtered(const QString& text, bool* refused) const;
+    MessageBoxes& messages_;
+};
+
+// Keeps the readings' texts from being copied out of the program without
+// touching anything else on the clipboard: it remembers whether what the
+// clipboard (or the X11 selection) holds was taken from a profile box, and
+// empties it only then.
+class ClipboardGuard : public QObject {
+    Q_OBJECT
+public:
+    explicit ClipboardGuard(QObject* parent = nullptr);
+    static const QString kProfileTextFormat;
+    // Cheap: no clipboard round trip unless profile text is held.
+    void ClearProfileText();
+private:
+    void ClipboardChanged(int mode);
+    std::array<bool, 2> holdsProfileText_{false, false};
+};
+
+// A read-only, multi-line box for a profile paragraph, with a vertical
+// scroll bar. Every change, click and mouse event asks the guard to clear
+// copied profile text.
+class ProfileBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    ProfileBox(const QString& objectName, ClipboardGuard& guard, QWidget* parent);
+    // A text that was not found leaves the box as it was.
+    void SetProfile(std::optional<std::string_view> text);
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+private:
+    ClipboardGuard& guard_;
+};
+
+}  // namespace kinlume
