@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextDocumentFragment>
 
 #include "shell/platform_services.h"
 #include "signs/person_entry.h"
@@ -270,8 +271,11 @@ void ProfileBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QMimeData* ProfileBox::createMimeDataFromSelection() const {
-    QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
-    if (data) data->setData(ClipboardGuard::kProfileTextFormat, QByteArray("1"));
+    // The editor's own data lists a fixed set of formats, so the text goes
+    // into plain data that can carry the profile mark.
+    auto* data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText());
+    data->setData(ClipboardGuard::kProfileTextFormat, QByteArray("1"));
     return data;
 }
 

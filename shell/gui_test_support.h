@@ -1,0 +1,141 @@
+#pragma once
+
+// What the windows' tests share: scripted message boxes, a recorder for the
+// web pages the program opens, and small helpers to drive the real windows
+// by their object names.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <functional>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+
+#include "shell/main_window.h"
+#include "shell/platform_services.h"
+
+namespace kinlume::testing {
+
+// Records every message and answers from a script (Yes/OK when it runs out).
+class ScriptedMessageBoxes final : public MessageBoxes {
+public:
+    QMessageBox::StandardButton Show(QWidget*, const QString& text, QMessageBox::StandardButtons buttons) override {
+        shown.append(text);
+        if (!answers.empty()) {
+            const auto answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    }
+    QStringList shown;
+    std::deque<QMessageBox::StandardButton> answers;
+};
+
+// Stands in for the browser: records each address handed to the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+    }
+    ~UrlRecorder() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+    QList<QUrl> opened;
+    std::function<void(const QUrl&)> onOpen;
+public slots:
+    void open(const QUrl& url) {
+        opened.append(url);
+        if (onOpen) onOpen(url);
+    }
+};
+
+// Lets deferred deletions and queued events run.
+inline void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+template <typename T = QWidget>
+T* Find(const QObject* root, const QString& name) {
+    return root->findChild<T*>(name);
+}
+
+// The test forms that are loaded, and those of them that can be seen.
+inline QList<QWidget*> LoadedTestForms(const QMainWindow& window) {
+    QList<QWidget*> forms;
+    for (QMdiSubWindow* sub : Find<QMdiArea>(&window, QStringLiteral("mdiArea"))->subWindowList())
+        forms.append(sub->widget());
+    return forms;
+}
+
+inline QStringList VisibleTestForms(const QMainWindow& window) {
+    QStringList names;
+    for (QWidget* form : LoadedTestForms(window))
+        if (form->isVisible()) names.append(form->objectName());
+    return names;
+}
+
+inline void Click(const QObject* root, const QString& name) {
+    auto* button = Find<QAbstractButton>(root, name);
+    QVERIFY2(button, qPrintable(name));
+    button->click();
+}
+
+inline void Trigger(const QObject* root, const QString& name) {
+    auto* action = Find<QAction>(root, name);
+    QVERIFY2(action, qPrintable(name));
+    action->trigger();
+}
+
+inline void ClickLabel(const QObject* root, const QString& name) {
+    auto* label = Find<QWidget>(root, name);
+    QVERIFY2(label, qPrintable(name));
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+inline void Pick(const QObject* root, const QString& name, int index) {
+    auto* list = Find<QComboBox>(root, name);
+    QVERIFY2(list, qPrintable(name));
+    list->setCurrentIndex(index);
+}
+
+inline QString TextOf(const QObject* root, const QString& name) {
+    if (auto* label = Find<QLabel>(root, name)) return label->text();
+    if (auto* box = root->findChild<QPlainTextEdit*>(name)) return box->toPlainText();
+    if (auto* line = Find<QLineEdit>(root, name)) return line->text();
+    return QStringLiteral("<no %1>").arg(name);
+}
+
+// A main window on its own with recorded messages and pages.
+struct Fixture {
+    ScriptedMessageBoxes messages;
+    UrlRecorder pages;
+    ReadingsState state;
+    frmMDI window{state, messages};
+    Fixture() {
+        window.resize(1200, 900);
+        window.show();
+    }
+    QWidget* Form(const QString& name) const { return Find<QWidget>(&window, name); }
+    // Opens a test from the chooser band: 0 friendship, 1 parent, 2 sibling.
+    QWidget* Open(int test, const QString& formName) {
+        Click(&window, QStringLiteral("cmdSelectOption_%1").arg(test));
+        Settle();
+        return Form(formName);
+    }
+};
+
+}  // namespace kinlume::testing

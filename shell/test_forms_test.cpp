@@ -1,0 +1,237 @@
+// What the six test forms share: menus, links, "&Exit" as default and cancel
+// button, "&Back", and the welcome panel showing exactly when no test form
+// is visible. Each test's own run is tested beside its forms.
+#include <QMenuBar>
+#include <QtTest>
+
+#include "shell/gui_test_support.h"
+#include "shell/web_links.h"
+
+using namespace kinlume;
+using namespace kinlume::testing;
+
+namespace {
+
+struct TestCase {
+    int chooser;
+    QString input;
+    QString result;
+    QString runButton;
+    QString runAction;
+    QString runText;
+    QStringList needsNames;
+};
+
+const QList<TestCase> kTests{
+    {0, "frmFriendshipCompatibilityTestMain", "frmFriendshipCompatibilityTestDisplay", "cmdCompatibilityWithFriend",
+     "mnuGeCompatibilityWithFriend", "Get My Compatibility With My &Friend", {"txtName", "txtFriendName"}},
+    {1, "frmParentCompatibilityTestMain", "frmParentCompatibilityTestDisplay", "cmdCompatibilityWithParent",
+     "mnuGetCompatibility", "Get My Compatibility With My &Parents", {"txtName"}},
+    {2, "frmSiblingCompatibilityTestMain", "frmSiblingCompatibilityTestDisplay", "cmdCompatibilityWithSibling",
+     "mnuGetMyCompatibilityWithSibling", "Get My Compatibility With My Brother / Sister", {"txtName"}},
+};
+
+QStringList MenuEntries(const QMenu* menu) {
+    QStringList entries;
+    for (QAction* action : menu->actions()) entries.append(action->objectName() + "=" + action->text());
+    return entries;
+}
+
+}  // namespace
+
+class TestFormsTest : public QObject {
+    Q_OBJECT
+private:
+    // Opens the test and fills its names so that a run passes validation.
+    QWidget* OpenFilled(Fixture& f, const TestCase& test) {
+        QWidget* input = f.Open(test.chooser, test.input);
+        for (const QString& box : test.needsNames) Find<QLineEdit>(input, box)->setText("ANN");
+        return input;
+    }
+    QWidget* Run(Fixture& f, const TestCase& test) {
+        QWidget* input = OpenFilled(f, test);
+        Click(input, test.runButton);
+        Settle();
+        return f.Form(test.result);
+    }
+    void CheckWelcomePanel(Fixture& f) {
+        const bool noneVisible = VisibleTestForms(f.window).isEmpty();
+        QCOMPARE(Find<QWidget>(&f.window, "picMain")->isVisible(), noneVisible);
+        QVERIFY(VisibleTestForms(f.window).size() <= 1);
+    }
+
+private slots:
+    void init() { QFETCH_GLOBAL(int, test); current_ = kTests[test]; }
+    void initTestCase_data() {
+        QTest::addColumn<int>("test");
+        QTest::newRow("friendship") << 0;
+        QTest::newRow("parent") << 1;
+        QTest::newRow("sibling") << 2;
+    }
+    void menus();
+    void links();
+    void runFromTheFileMenu();
+    void backAndExit();
+    void enterAndEscPressExit();
+    void resultOpensWithFocusOnBack();
+    void profileBoxesAreReadOnly();
+
+private:
+    TestCase current_;
+};
+
+void TestFormsTest::menus() {
+    Fixture f;
+    QWidget* input = OpenFilled(f, current_);
+    const QStringList inputHelp{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuHelp1=",
+                                "mnuUpdate=Check for Software &Update", "mnuHelp2=", "mnuAbout=&About Software"};
+    QCOMPARE(MenuEntries(Find<QMenu>(input, "mnuFile")),
+             (QStringList{current_.runAction + "=" + current_.runText, "mnuExit=E&xit"}));
+    QCOMPARE(MenuEntries(Find<QMenu>(input, "mnuHelp")), inputHelp);
+    QVERIFY(!Find<QAction>(input, "mnuMakeMoneyOnline")->isEnabled());
+    QVERIFY(Find<QAction>(input, "mnuDonate")->isEnabled());
+    // The main window's own menus step aside while a test form is shown.
+    QVERIFY(!f.window.menuBar()->isVisible());
+
+    Click(input, current_.runButton);
+    Settle();
+    QWidget* result = f.Form(current_.result);
+    QCOMPARE(MenuEntries(Find<QMenu>(result, "mnuFile")), (QStringList{"mnuFileBack=&Back", "mnuExit=E&xit"}));
+    QCOMPARE(MenuEntries(Find<QMenu>(result, "mnuHelp")),
+             (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuFileSep1=",
+                          "mnuUpdate=&Check for Software Update", "mnuFileSep2=", "mnuAbout=&About Software"}));
+    QVERIFY(!Find<QAction>(result, "mnuMakeMoneyOnline")->isEnabled());
+}
+
+void TestFormsTest::links() {
+    // Every form opens the same pages from the same entries.
+    Fixture f;
+    QWidget* input = OpenFilled(f, current_);
+    Click(input, current_.runButton);
+    Settle();
+    QWidget* result = f.Form(current_.result);
+    const bool friendshipResult = current_.result == "frmFriendshipCompatibilityTestDisplay";
+    for (QWidget* form : {input, result}) {
+        f.pages.opened.clear();
+        for (const char* action : {"mnuOnline", "mnuVisit", "mnuUpdate", "mnuDonate"}) Trigger(form, action);
+        ClickLabel(form, "Label61");
+        // The co-branding labels share one spot: only the one in front is reached.
+        const bool coBrandInFront = form == result && friendshipResult;
+        ClickLabel(form, coBrandInFront ? "lblCobrand" : "lblFullBrand");
+        QCOMPARE(f.pages.opened,
+                 (QList<QUrl>{WebPageAddress(WebPage::OnlineHelp), WebPageAddress(WebPage::HomePage),
+                              WebPageAddress(WebPage::UpdatePage), WebPageAddress(WebPage::DonationInfo),
+                              WebPageAddress(WebPage::HomePage),
+                              WebPageAddress(coBrandInFront ? WebPage::CoBrandInfo : WebPage::FullBrandInfo)}));
+        QWidget* front = Find<QWidget>(form, coBrandInFront ? "lblCobrand" : "lblFullBrand");
+        QWidget* behind = Find<QWidget>(form, coBrandInFront ? "lblFullBrand" : "lblCobrand");
+        QCOMPARE(front->geometry(), behind->geometry());
+        QCOMPARE(front->parentWidget()->childAt(front->geometry().center()), front);
+
+        Trigger(form, "mnuAbout");
+        auto* about = Find<QDialog>(&f.window, "frmAbout");
+        QVERIFY(about && about->isVisible());
+        Click(about, "cmdOK");
+        Settle();
+    }
+}
+
+void TestFormsTest::runFromTheFileMenu() {
+    Fixture f;
+    QWidget* input = OpenFilled(f, current_);
+    Trigger(input, current_.runAction);
+    Settle();
+    QCOMPARE(VisibleTestForms(f.window), QStringList{current_.result});
+    CheckWelcomePanel(f);
+}
+
+void TestFormsTest::backAndExit() {
+    Fixture f;
+    QWidget* input = OpenFilled(f, current_);
+    Pick(input, "cboMonth", 6);
+    Pick(input, "cboYear", 80);
+    Click(input, current_.runButton);
+    Settle();
+    CheckWelcomePanel(f);
+    // "&Back" returns to the input form with every entry as it was.
+    Click(f.Form(current_.result), "cmdBack");
+    Settle();
+    QCOMPARE(VisibleTestForms(f.window), QStringList{current_.input});
+    QVERIFY(!f.Form(current_.result));
+    QCOMPARE(TextOf(input, "txtName"), QStringLiteral("ANN"));
+    QCOMPARE(Find<QComboBox>(input, "cboMonth")->currentIndex(), 6);
+    QCOMPARE(Find<QComboBox>(input, "cboYear")->currentIndex(), 80);
+    CheckWelcomePanel(f);
+
+    // File > Back does the same; "&Exit" on the result leaves the input form hidden.
+    Click(input, current_.runButton);
+    Settle();
+    Trigger(f.Form(current_.result), "mnuFileBack");
+    Settle();
+    QCOMPARE(VisibleTestForms(f.window), QStringList{current_.input});
+    Click(input, current_.runButton);
+    Settle();
+    Click(f.Form(current_.result), "cmdExit");
+    Settle();
+    QCOMPARE(VisibleTestForms(f.window), QStringList{});
+    QCOMPARE(LoadedTestForms(f.window).size(), 1);
+    CheckWelcomePanel(f);
+
+    // The next choice unloads the hidden input form.
+    f.Open(current_.chooser, current_.input);
+    QCOMPARE(LoadedTestForms(f.window).size(), 1);
+    Trigger(f.Form(current_.input), "mnuExit");
+    Settle();
+    QVERIFY(LoadedTestForms(f.window).isEmpty());
+    CheckWelcomePanel(f);
+}
+
+void TestFormsTest::enterAndEscPressExit() {
+    Fixture f;
+    // Enter in the name box presses "&Exit": the test runs only from its button.
+    QWidget* input = OpenFilled(f, current_);
+    QTest::keyClick(Find<QWidget>(input, "txtName"), Qt::Key_Return);
+    Settle();
+    QVERIFY(LoadedTestForms(f.window).isEmpty());
+    QVERIFY(f.messages.shown.isEmpty());
+
+    input = OpenFilled(f, current_);
+    QTest::keyClick(Find<QWidget>(input, "cboYear"), Qt::Key_Escape);
+    Settle();
+    QVERIFY(LoadedTestForms(f.window).isEmpty());
+
+    // On the result form Esc presses "&Exit" and the input form stays hidden.
+    Run(f, current_);
+    QTest::keyClick(f.Form(current_.result), Qt::Key_Escape);
+    Settle();
+    QVERIFY(VisibleTestForms(f.window).isEmpty());
+    QCOMPARE(LoadedTestForms(f.window).size(), 1);
+    CheckWelcomePanel(f);
+}
+
+void TestFormsTest::resultOpensWithFocusOnBack() {
+    Fixture f;
+    QApplication::setActiveWindow(&f.window);
+    QWidget* result = Run(f, current_);
+    QVERIFY(result);
+    QCOMPARE(result->focusWidget(), Find<QWidget>(result, "cmdBack"));
+    // Enter on "&Back" goes back to the input form.
+    QTest::keyClick(Find<QWidget>(result, "cmdBack"), Qt::Key_Return);
+    Settle();
+    QCOMPARE(VisibleTestForms(f.window), QStringList{current_.input});
+}
+
+void TestFormsTest::profileBoxesAreReadOnly() {
+    Fixture f;
+    QWidget* result = Run(f, current_);
+    const auto boxes = result->findChildren<QPlainTextEdit*>();
+    QVERIFY(boxes.size() >= 2);
+    for (QPlainTextEdit* box : boxes) {
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(!box->toPlainText().isEmpty());
+    }
+}
+
+QTEST_MAIN(TestFormsTest)
+#include "test_forms_test.moc"

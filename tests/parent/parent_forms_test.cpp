@@ -1,0 +1,97 @@
+#include <QGroupBox>
+#include <QtTest>
+
+#include "shell/gui_test_support.h"
+#include "shell/web_links.h"
+#include "shell/widgets.h"
+#include "tests/parent/parent_rules.h"
+#include "tests/sibling/sibling_rules.h"
+
+using namespace kinlume;
+using namespace kinlume::testing;
+
+namespace {
+const QString kInput = QStringLiteral("frmParentCompatibilityTestMain");
+const QString kResult = QStringLiteral("frmParentCompatibilityTestDisplay");
+
+QWidget* OpenWithName(Fixture& f) {
+    QWidget* input = f.Open(1, kInput);
+    Find<QLineEdit>(input, "txtName")->setText("ANN");
+    return input;
+}
+}  // namespace
+
+class ParentFormsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void runFillsEveryField();
+    void fatherIsCheckedBeforeMother();
+    void onlyTheMothersMonthHeadingOpensAPage();
+    void focusOrder();
+};
+
+void ParentFormsTest::runFillsEveryField() {
+    Fixture f;
+    QWidget* input = OpenWithName(f);
+    Pick(input, "cboMonth", 3);  // 1 April: Aries
+    Pick(input, "cboFatherMonth", 7);  // 1 August: Leo
+    Pick(input, "cboMotherMonth", 7);
+    Pick(input, "cboMotherYear", 150);
+    Click(input, "cmdCompatibilityWithParent");
+    Settle();
+    QWidget* result = f.Form(kResult);
+    QVERIFY(result && result->isVisible());
+    QCOMPARE(TextOf(result, "lblFatherCompatibility"), QStringLiteral("You Both Get Along Very Well"));
+    QCOMPARE(TextOf(result, "lblMotherCompatibility"), QStringLiteral("You Get Along OK"));
+    QCOMPARE(TextOf(result, "lblYourSunSign"), QStringLiteral("Aries"));
+    QCOMPARE(TextOf(result, "lblFatherSunSig"), QStringLiteral("Leo"));
+    QCOMPARE(TextOf(result, "lblMotherSunSig"), QStringLiteral("Leo"));
+    QCOMPARE(TextOf(result, "txtYourProfileAsAChild"), ToQString(*ChildProfileText("Aries")));
+    // Same sign, different tables for the two parents.
+    QCOMPARE(TextOf(result, "txtFatherProfile"), ToQString(*FatherProfileText("Leo")));
+    QCOMPARE(TextOf(result, "txtMotherProfile"), ToQString(*MotherProfileText("Leo")));
+    auto* verdicts = Find<QGroupBox>(result, "fraParentResult");
+    QCOMPARE(verdicts->title(), QStringLiteral("Level Of Compatibility"));
+    QCOMPARE(verdicts->parentWidget()->children().last(), verdicts);
+}
+
+void ParentFormsTest::fatherIsCheckedBeforeMother() {
+    Fixture f;
+    QWidget* input = OpenWithName(f);
+    Pick(input, "cboMotherDate", 29);
+    Pick(input, "cboMotherMonth", 1);
+    Click(input, "cmdCompatibilityWithParent");
+    QCOMPARE(f.messages.shown, QStringList{"Please Enter Correct Date of Birth Of Your Mother!"});
+    Pick(input, "cboFatherDate", 30);
+    Pick(input, "cboFatherMonth", 8);
+    Click(input, "cmdCompatibilityWithParent");
+    QCOMPARE(f.messages.shown.last(), QStringLiteral("Please Enter Correct Date of Birth Of Your Father!"));
+    QVERIFY(!f.Form(kResult));
+}
+
+void ParentFormsTest::onlyTheMothersMonthHeadingOpensAPage() {
+    Fixture f;
+    QWidget* input = OpenWithName(f);
+    for (const char* heading : {"Label7", "Label16", "Label13", "Label17", "Label14"}) ClickLabel(input, heading);
+    QVERIFY(f.pages.opened.isEmpty());
+    ClickLabel(input, "Label19");
+    QCOMPARE(f.pages.opened, QList<QUrl>{WebPageAddress(WebPage::CoBrandInfo)});
+    QCOMPARE(Find<QWidget>(input, "Label19")->cursor().shape(), Qt::ArrowCursor);
+}
+
+void ParentFormsTest::focusOrder() {
+    Fixture f;
+    QApplication::setActiveWindow(&f.window);
+    QWidget* input = f.Open(1, kInput);
+    QStringList order{input->focusWidget()->objectName()};
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(input->focusWidget(), Qt::Key_Tab);
+        order.append(input->focusWidget()->objectName());
+    }
+    QCOMPARE(order, (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "cboFatherDate", "cboFatherMonth",
+                                 "cboFatherYear", "cboMotherDate", "cboMotherMonth", "cboMotherYear",
+                                 "cmdCompatibilityWithParent", "cmdExit"}));
+}
+
+QTEST_MAIN(ParentFormsTest)
+#include "parent_forms_test.moc"
