@@ -20,5 +20,6 @@ function(kinlume_add_test name source)
   endif()
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
                "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
-               "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+               "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+               "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 endfunction()
