@@ -119,6 +119,17 @@ inline QString TextOf(const QObject* root, const QString& name) {
     return QStringLiteral("<no %1>").arg(name);
 }
 
+// The controls that the keyboard focus visits, starting where it is and
+// pressing Tab `steps` times.
+inline QStringList FocusChain(QWidget* form, int steps) {
+    QStringList order{form->focusWidget()->objectName()};
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        order.append(form->focusWidget()->objectName());
+    }
+    return order;
+}
+
 // A main window on its own with recorded messages and pages.
 struct Fixture {
     ScriptedMessageBoxes messages;

@@ -30,14 +30,6 @@ constexpr int kFriendshipTest = 0;
 constexpr int kParentTest = 1;
 constexpr int kSiblingTest = 2;
 
-const QString kForumBanner = QStringLiteral(
-    "Visit the Kinlume forum at www.kinlume.example - share your readings and meet other stargazers");
-const QString kCoBrandOffer = QStringLiteral(
-    "Co-brand this software for your site. Click here to find out how Kinlume can carry your name and links.");
-const QString kFullBrandOffer = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get this software "
-    "fully branded for your website. Click here for more details.");
-
 struct CaptionLook {
     int index;
     const char* text;
@@ -160,7 +152,7 @@ QWidget* frmMDI::createBanner() {
     FillBackground(band, colours::kBand);
     auto* layout = new QHBoxLayout(band);
     layout->setContentsMargins(0, TwipsToPixels(60, this), 0, TwipsToPixels(60, this));
-    auto* banner = new LinkLabel(QStringLiteral("lblTarnwickBanner"), kForumBanner, band);
+    auto* banner = new LinkLabel(QStringLiteral("lblTarnwickBanner"), kMainBannerText, band);
     banner->setFont(ProgramFont(9.75, true));
     SetTextColour(banner, colours::kLinkBlue);
     layout->addWidget(banner, 0, Qt::AlignCenter);
@@ -243,21 +235,7 @@ QWidget* frmMDI::createCoBrandBand() {
     auto* layout = new QHBoxLayout(band);
     layout->setContentsMargins(TwipsToPixels(120, this), TwipsToPixels(60, this), TwipsToPixels(120, this),
                                TwipsToPixels(60, this));
-    auto* spot = new QWidget(band);
-    auto* stack = new QGridLayout(spot);
-    stack->setContentsMargins(0, 0, 0, 0);
-    auto* coBrand = new LinkLabel(QStringLiteral("lblCobrand"), kCoBrandOffer, spot);
-    auto* fullBrand = new LinkLabel(QStringLiteral("lblFullBrand"), kFullBrandOffer, spot);
-    for (LinkLabel* label : {coBrand, fullBrand}) {
-        label->setFont(ProgramFont(8.25));
-        label->setWordWrap(true);
-        SetTextColour(label, colours::kLinkBlue);
-        FillBackground(label, colours::kBand);
-        stack->addWidget(label, 0, 0);
-    }
-    fullBrand->raise();
-    connect(coBrand, &LinkLabel::clicked, this, [] { GoToCoBrandInfo(); });
-    connect(fullBrand, &LinkLabel::clicked, this, [] { GoToFullBrandInfo(); });
+    QWidget* spot = CreateBrandSpot(band, BrandInFront::FullBrand, 0);
     layout->addWidget(spot, 1);
     layout->addSpacing(TwipsToPixels(480, this));
 

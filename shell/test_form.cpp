@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "shell/platform_services.h"
@@ -17,14 +16,6 @@
 namespace kinlume {
 
 namespace {
-
-const QString kForumBanner = QStringLiteral(
-    "Talk about your readings with other stargazers in the Kinlume forum at www.kinlume.example");
-const QString kCoBrandOffer = QStringLiteral(
-    "Co-brand this software for your site. Click here to find out how Kinlume can carry your name and links.");
-const QString kFullBrandOffer = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get this software "
-    "fully branded for your website. Click here for more details.");
 
 QWidget* CreateBand(const QString& objectName, QWidget* parent) {
     auto* band = new QFrame(parent);
@@ -108,7 +99,7 @@ void TestForm::BuildFrame(QWidget* body, BrandInFront front, std::initializer_li
 
     QWidget* top = CreateBand(QStringLiteral("Frame2"), this);
     auto* topLayout = new QHBoxLayout(top);
-    auto* forum = new LinkLabel(QStringLiteral("Label61"), kForumBanner, top);
+    auto* forum = new LinkLabel(QStringLiteral("Label61"), kFormBannerText, top);
     forum->setFont(ProgramFont(8.25, true));
     SetTextColour(forum, colours::kLinkBlue);
     topLayout->addWidget(forum, 0, Qt::AlignCenter);
@@ -124,25 +115,7 @@ void TestForm::BuildFrame(QWidget* body, BrandInFront front, std::initializer_li
 
     QWidget* bottom = CreateBand(QStringLiteral("Frame5"), this);
     auto* bottomLayout = new QHBoxLayout(bottom);
-    auto* brandSpot = new QWidget(bottom);
-    auto* stack = new QStackedLayout(brandSpot);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    auto* coBrand = new LinkLabel(QStringLiteral("lblCobrand"), kCoBrandOffer, brandSpot);
-    auto* fullBrand = new LinkLabel(QStringLiteral("lblFullBrand"), kFullBrandOffer, brandSpot);
-    for (LinkLabel* label : {coBrand, fullBrand}) {
-        label->setWordWrap(true);
-        label->setFont(ProgramFont(8.25));
-        label->setFixedWidth(TwipsToPixels(6600, this));
-        SetTextColour(label, colours::kLinkBlue);
-        // The label in front hides the one behind it completely.
-        FillBackground(label, colours::kBand);
-        stack->addWidget(label);
-    }
-    LinkLabel* shown = front == BrandInFront::CoBrand ? coBrand : fullBrand;
-    stack->setCurrentWidget(shown);
-    shown->raise();
-    connect(coBrand, &LinkLabel::clicked, this, &TestForm::lblCobrand_Click);
-    connect(fullBrand, &LinkLabel::clicked, this, &TestForm::lblFullBrand_Click);
+    QWidget* brandSpot = CreateBrandSpot(bottom, front, TwipsToPixels(6600, this));
     bottomLayout->addWidget(brandSpot);
     bottomLayout->addStretch(1);
     bottomLayout->addWidget(cmdExit);
@@ -207,8 +180,6 @@ void TestForm::reject() { cmdExit->click(); }
 
 void TestForm::cmdExit_Click() { Unload(); }
 void TestForm::Label61_Click() { GoToHomePage(); }
-void TestForm::lblCobrand_Click() { GoToCoBrandInfo(); }
-void TestForm::lblFullBrand_Click() { GoToFullBrandInfo(); }
 void TestForm::mnuOnline_Click() { GoToOnlineHelp(); }
 void TestForm::mnuVisit_Click() { GoToHomePage(); }
 void TestForm::mnuUpdate_Click() { GoToUpdatePage(); }

@@ -6,6 +6,7 @@
 
 #include "signs/person_entry.h"
 #include "signs/readings_state.h"
+#include "shell/widgets.h"
 
 class QAction;
 class QBoxLayout;
@@ -73,8 +74,6 @@ public:
 public slots:
     void cmdExit_Click();
     void Label61_Click();
-    void lblCobrand_Click();
-    void lblFullBrand_Click();
     void mnuOnline_Click();
     void mnuVisit_Click();
     void mnuUpdate_Click();
@@ -83,7 +82,6 @@ public slots:
     void mnuMakeMoneyOnline_Click();
 
 protected:
-    enum class BrandInFront { FullBrand, CoBrand };
     // Lays the form out: menu bar, banner, the form's own body, and the brand
     // band with "&Exit" followed by the given buttons, left to right.
     void BuildFrame(QWidget* body, BrandInFront front, std::initializer_list<QPushButton*> buttonsAfterExit);
@@ -155,6 +153,16 @@ protected:
 
     // Validate, compute, fill, then swap this form for its result form.
     void RunTest();
+
+    // The result form, loaded (and placed) the first time a run needs it.
+    template <typename Result>
+    Result* LoadedResultForm(QPointer<Result>& result) {
+        if (!result) {
+            result = new Result(services_, this);
+            services_.host.LoadTestForm(result);
+        }
+        return result;
+    }
 };
 
 // The result forms' shared part: "&Back", which returns to the input form.

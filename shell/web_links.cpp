@@ -10,6 +10,16 @@ constexpr const char* kSite = "https://www.kinlume.example";
 
 }  // namespace
 
+const QString kMainBannerText = QStringLiteral(
+    "Visit the Kinlume forum at www.kinlume.example - share your readings and meet other stargazers");
+const QString kFormBannerText = QStringLiteral(
+    "Talk about your readings with other stargazers in the Kinlume forum at www.kinlume.example");
+const QString kCoBrandOfferText = QStringLiteral(
+    "Co-brand this software for your site. Click here to find out how Kinlume can carry your name and links.");
+const QString kFullBrandOfferText = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get this software "
+    "fully branded for your website. Click here for more details.");
+
 QUrl WebPageAddress(WebPage page) {
     const QString site = QString::fromLatin1(kSite);
     switch (page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 namespace kinlume {
@@ -16,6 +17,12 @@ QString SiteAddressForDisplay();
 // Hands the address to the desktop's default handler and returns at once; a
 // page that cannot be opened is not reported.
 void OpenWebPage(const QUrl& address);
+
+// The promotional lines that lead to those pages.
+extern const QString kMainBannerText;   // the main window's forum banner
+extern const QString kFormBannerText;   // the test forms' forum banner
+extern const QString kCoBrandOfferText;
+extern const QString kFullBrandOfferText;
 
 void GoToOnlineHelp();
 void GoToHomePage();

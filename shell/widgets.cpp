@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 
 #include "shell/platform_services.h"
+#include "shell/web_links.h"
 #include "signs/person_entry.h"
 
 namespace kinlume {
@@ -102,6 +103,27 @@ PointerFrame::PointerFrame(const QString& objectName, QWidget* parent) : QFrame(
     auto* watcher = new PointerWatcher(this, false);
     connect(watcher, &PointerWatcher::clicked, this, &PointerFrame::clicked);
     connect(watcher, &PointerWatcher::mouseMoved, this, &PointerFrame::mouseMoved);
+}
+
+QWidget* CreateBrandSpot(QWidget* parent, BrandInFront front, int width) {
+    auto* spot = new QWidget(parent);
+    auto* stack = new QGridLayout(spot);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto* coBrand = new LinkLabel(QStringLiteral("lblCobrand"), kCoBrandOfferText, spot);
+    auto* fullBrand = new LinkLabel(QStringLiteral("lblFullBrand"), kFullBrandOfferText, spot);
+    for (LinkLabel* label : {coBrand, fullBrand}) {
+        label->setFont(ProgramFont(8.25));
+        label->setWordWrap(true);
+        if (width > 0) label->setFixedWidth(width);
+        SetTextColour(label, colours::kLinkBlue);
+        // The label in front hides the one behind it completely.
+        FillBackground(label, colours::kBand);
+        stack->addWidget(label, 0, 0);
+    }
+    (front == BrandInFront::CoBrand ? coBrand : fullBrand)->raise();
+    QObject::connect(coBrand, &LinkLabel::clicked, spot, [] { GoToCoBrandInfo(); });
+    QObject::connect(fullBrand, &LinkLabel::clicked, spot, [] { GoToFullBrandInfo(); });
+    return spot;
 }
 
 NameBox::NameBox(const QString& objectName, MessageBoxes& messages, QWidget* parent)

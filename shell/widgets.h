@@ -78,6 +78,12 @@ signals:
     void mouseMoved();
 };
 
+// The co-branding offer and the fully branded offer share one spot on the
+// main window and on every test form; only the label in front is seen and
+// can be clicked. A width of 0 lets the spot take the room it is given.
+enum class BrandInFront { FullBrand, CoBrand };
+QWidget* CreateBrandSpot(QWidget* parent, BrandInFront front, int width);
+
 // A name box: typed letters become capitals, blanks pass, anything else is
 // refused with a message. Pasted and dropped text goes through the same
 // filter.

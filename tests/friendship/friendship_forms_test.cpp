@@ -154,12 +154,7 @@ void FriendshipFormsTest::focusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
     QWidget* input = f.Open(0, kInput);
-    QStringList order{input->focusWidget()->objectName()};
-    for (int i = 0; i < 9; ++i) {
-        QTest::keyClick(input->focusWidget(), Qt::Key_Tab);
-        order.append(input->focusWidget()->objectName());
-    }
-    QCOMPARE(order, (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "txtFriendName", "cboFriendDate",
+    QCOMPARE(FocusChain(input, 9), (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "txtFriendName", "cboFriendDate",
                                  "cboFriendMonth", "cboFriendYear", "cmdCompatibilityWithFriend", "cmdExit"}));
 }
 

@@ -77,14 +77,11 @@ TestForm* frmFriendshipCompatibilityTestMain::ComputeAndFillResult() {
     AssignSign(state.YourSign, you_.SunSign());
     AssignSign(state.FriendSign, friend_.SunSign());
     ComputeFriendshipVerdict(state);
-    if (!result_) {
-        result_ = new frmFriendshipCompatibilityTestDisplay(services_, this);
-        services_.host.LoadTestForm(result_);
-    }
-    result_->ShowProfiles(state);
+    auto* result = LoadedResultForm(result_);
+    result->ShowProfiles(state);
     ComputeFriendshipPairSentence(state);
-    result_->ShowCompatibility(state);
-    return result_;
+    result->ShowCompatibility(state);
+    return result;
 }
 
 }  // namespace kinlume

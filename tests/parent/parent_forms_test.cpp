@@ -83,12 +83,7 @@ void ParentFormsTest::focusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
     QWidget* input = f.Open(1, kInput);
-    QStringList order{input->focusWidget()->objectName()};
-    for (int i = 0; i < 11; ++i) {
-        QTest::keyClick(input->focusWidget(), Qt::Key_Tab);
-        order.append(input->focusWidget()->objectName());
-    }
-    QCOMPARE(order, (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "cboFatherDate", "cboFatherMonth",
+    QCOMPARE(FocusChain(input, 11), (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "cboFatherDate", "cboFatherMonth",
                                  "cboFatherYear", "cboMotherDate", "cboMotherMonth", "cboMotherYear",
                                  "cmdCompatibilityWithParent", "cmdExit"}));
 }

@@ -82,12 +82,9 @@ TestForm* frmParentCompatibilityTestMain::ComputeAndFillResult() {
     AssignSign(state.FatherSign, father_.SunSign());
     AssignSign(state.MotherSign, mother_.SunSign());
     ComputeParentResult(state);
-    if (!result_) {
-        result_ = new frmParentCompatibilityTestDisplay(services_, this);
-        services_.host.LoadTestForm(result_);
-    }
-    result_->ShowParentResult(state);
-    return result_;
+    auto* result = LoadedResultForm(result_);
+    result->ShowParentResult(state);
+    return result;
 }
 
 }  // namespace kinlume

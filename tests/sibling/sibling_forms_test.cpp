@@ -84,12 +84,7 @@ void SiblingFormsTest::opensOnExitWithItsOwnFocusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
     QWidget* input = f.Open(2, kInput);
-    QStringList order{input->focusWidget()->objectName()};
-    for (int i = 0; i < 8; ++i) {
-        QTest::keyClick(input->focusWidget(), Qt::Key_Tab);
-        order.append(input->focusWidget()->objectName());
-    }
-    QCOMPARE(order, (QStringList{"cmdExit", "cmdCompatibilityWithSibling", "cboMonth", "txtName", "cboDate",
+    QCOMPARE(FocusChain(input, 8), (QStringList{"cmdExit", "cmdCompatibilityWithSibling", "cboMonth", "txtName", "cboDate",
                                  "cboYear", "cboSiblingYear", "cboSiblingDate", "cboSiblingMonth"}));
 }
 

@@ -72,12 +72,9 @@ TestForm* frmSiblingCompatibilityTestMain::ComputeAndFillResult() {
     AssignSign(state.YourSign, you_.SunSign());
     AssignSign(state.SiblingSign, sibling_.SunSign());
     ComputeSiblingResult(state);
-    if (!result_) {
-        result_ = new frmSiblingCompatibilityTestDisplay(services_, this);
-        services_.host.LoadTestForm(result_);
-    }
-    result_->ShowSiblingResult(state);
-    return result_;
+    auto* result = LoadedResultForm(result_);
+    result->ShowSiblingResult(state);
+    return result;
 }
 
 }  // namespace kinlume
