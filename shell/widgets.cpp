@@ -269,7 +269,11 @@ ProfileBox::ProfileBox(const QString& objectName, ClipboardGuard& guard, QWidget
 }
 
 void ProfileBox::SetProfile(std::optional<std::string_view> text) {
-    if (text) setPlainText(ToQString(*text));
+    if (!text) return;
+    // Paragraphs are separated by CR LF in the tables; the box wants LF.
+    QString shown = ToQString(*text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(shown);
 }
 
 void ProfileBox::mousePressEvent(QMouseEvent* event) {

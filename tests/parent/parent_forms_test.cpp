@@ -53,6 +53,17 @@ void ParentFormsTest::runFillsEveryField() {
     auto* verdicts = Find<QGroupBox>(result, "fraParentResult");
     QCOMPARE(verdicts->title(), QStringLiteral("Level Of Compatibility"));
     QCOMPARE(verdicts->parentWidget()->children().last(), verdicts);
+
+    // A Virgo father's two paragraphs stand apart, one empty line between them.
+    Click(result, "cmdBack");
+    Settle();
+    Pick(input, "cboFatherDate", 25);  // 26 August: Virgo
+    Click(input, "cmdCompatibilityWithParent");
+    Settle();
+    const QStringList lines = TextOf(f.Form(kResult), "txtFatherProfile").split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[1].isEmpty());
+    QVERIFY(lines[2].startsWith("However, since Virgos are not much prone to"));
 }
 
 void ParentFormsTest::fatherIsCheckedBeforeMother() {
