@@ -61,7 +61,6 @@ QPushButton* CreateGreyButton(const QString& objectName, const QString& caption,
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setFont(ProgramFont(8.25, true));
-    button->setCursor(Qt::PointingHandCursor);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colours::kLightGrey);
     button->setPalette(palette);
@@ -187,6 +186,7 @@ QWidget* frmMDI::createChooser() {
         auto* button = CreateGreyButton(QStringLiteral("cmdSelectOption_%1").arg(index),
                                         captions[static_cast<std::size_t>(index)], container);
         button->setMinimumHeight(TwipsToPixels(495, this));
+        button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, index] { cmdSelectOption_Click(index); });
     }

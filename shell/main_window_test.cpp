@@ -53,6 +53,11 @@ void MainWindowTest::opensOnTheWelcomePanel() {
     }
     QVERIFY(TextOf(&f.window, "lblCaption_1").startsWith("Welcome to Kinlume. Take the test today"));
     QVERIFY(!Find<QWidget>(&f.window, "cmdSelectOption_3"));
+    // The hand pointer marks what opens a test.
+    for (const char* hand : {"cmdSelectOption_0", "cmdSelectOption_2", "lblCaption_3", "lblCaption_4", "lblCaption_5"})
+        QCOMPARE(Find<QWidget>(&f.window, hand)->cursor().shape(), Qt::PointingHandCursor);
+    for (const char* plain : {"lblCaption_0", "lblCaption_1", "lblCaption_2", "lblCaption_7", "cmdMdiExit"})
+        QCOMPARE(Find<QWidget>(&f.window, plain)->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(Find<QPushButton>(&f.window, "cmdSelectOption_1")->text(), QStringLiteral("&Parent Compatibility Test"));
     QCOMPARE(Find<QPushButton>(&f.window, "cmdMdiExit")->text(), QStringLiteral("&Exit"));
     for (const char* band : {"Picture6", "Picture1", "PicCoBrand", "picButtonContainer", "lblTarnwickBanner",
