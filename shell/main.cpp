@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "shell/first_paint_probe.h"
 #include "shell/main_window.h"
 #include "shell/platform_services.h"
 #include "shell/startup.h"
@@ -13,13 +14,6 @@
 #include "signs/readings_state.h"
 
 namespace {
-
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.kinlume.Kinlume.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 std::unique_ptr<kinlume::MessageBoxes> CreateMessageBoxes() {
     const QString log = qEnvironmentVariable("KINLUME_MESSAGE_LOG");
@@ -34,7 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kinlume"));
     QApplication::setApplicationVersion(QStringLiteral("1.25"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kinlume.Kinlume"));
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(kinlume::ProgramIcon());
     QApplication::setFont(kinlume::ProgramFont(9));
 
     const auto messages = CreateMessageBoxes();
@@ -51,6 +45,7 @@ int main(int argc, char* argv[]) {
     kinlume::ReadingsState state;
     kinlume::frmMDI window(state, *messages);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    kinlume::FirstPaintProbe::InstallIfAsked(&window);
     window.showMaximized();
     return QApplication::exec();
 }

@@ -60,6 +60,7 @@ bool IsTestCaption(int index) { return index >= 3 && index <= 5; }
 QPushButton* CreateGreyButton(const QString& objectName, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
+    button->setProperty("caption", caption);
     button->setFont(ProgramFont(8.25, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colours::kLightGrey);
@@ -188,6 +189,7 @@ QWidget* frmMDI::createChooser() {
         button->setMinimumHeight(TwipsToPixels(495, this));
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button);
+        bandButtons_.push_back(button);
         connect(button, &QPushButton::clicked, this, [this, index] { cmdSelectOption_Click(index); });
     }
     layout->addWidget(container);
@@ -242,6 +244,7 @@ QWidget* frmMDI::createCoBrandBand() {
     auto* exitButton = CreateGreyButton(QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"), band);
     exitButton->setMinimumSize(TwipsToPixels(1215, this), TwipsToPixels(495, this));
     layout->addWidget(exitButton);
+    bandButtons_.push_back(exitButton);
     connect(exitButton, &QPushButton::clicked, this, &frmMDI::cmdMdiExit_Click);
     return band;
 }
@@ -339,8 +342,14 @@ void frmMDI::TestFormUnloaded(TestForm* form) {
 
 void frmMDI::SetWelcomeVisible(bool visible) {
     picMain_->setVisible(visible);
-    // While a test form is shown its own menus take the menu bar's place.
+    // While a test form is shown its own menus take the menu bar's place, and
+    // its own mnemonics (Alt+E for its "&Exit", Alt+P, Alt+F) win over the
+    // band buttons', which would otherwise make them ambiguous.
     menuBar()->setVisible(visible);
+    for (QPushButton* button : bandButtons_) {
+        const QString caption = button->property("caption").toString();
+        button->setText(visible ? caption : QString(caption).remove(QLatin1Char('&')));
+    }
 }
 
 void frmMDI::ShowAboutBox() {

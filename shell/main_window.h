@@ -63,6 +63,8 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     QWidget* picMain_ = nullptr;
     std::array<LinkLabel*, 8> lblCaption_{};
+    // The band buttons whose mnemonics step aside while a test form is shown.
+    std::vector<QPushButton*> bandButtons_;
     std::vector<QPointer<TestForm>> loadedForms_;
     QPointer<QDialog> aboutBox_;
     bool ending_ = false;

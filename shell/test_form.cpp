@@ -32,6 +32,9 @@ QComboBox* CreatePicker(const char* objectName, const QStringList& entries, cons
     picker->setCurrentIndex(0);
     picker->setMaxVisibleItems(12);
     picker->setAccessibleName(accessibleName);
+    // On Linux a screen reader names a list by the entry it shows, so the
+    // whole caption goes into the description as well.
+    picker->setAccessibleDescription(accessibleName);
     return picker;
 }
 
@@ -196,6 +199,9 @@ std::optional<std::string_view> DatePickers::SunSign() const {
 QGridLayout* InputForm::AddPersonBlock(QVBoxLayout* into, const char* frameName, const QString& caption) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(QLatin1String(frameName));
+    // Without a name of its own a screen reader would call it by the title
+    // of the group box around it.
+    frame->setAccessibleName(caption);
     into->addWidget(frame);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(TwipsToPixels(120, this));
@@ -234,6 +240,10 @@ DatePickers InputForm::AddDateRow(QGridLayout* grid, int row, const DateRowNames
     pickers.month = CreatePicker(names.month, MonthEntries(), captionText + QStringLiteral(" Month"), this);
     pickers.year = CreatePicker(names.year, YearEntries(), captionText + QStringLiteral(" Year"), this);
     caption->setBuddy(pickers.day);
+    // Each heading labels the list under it for screen readers.
+    findChild<QLabel*>(QLatin1String(names.dateHeading))->setBuddy(pickers.day);
+    findChild<QLabel*>(QLatin1String(names.monthHeading))->setBuddy(pickers.month);
+    findChild<QLabel*>(QLatin1String(names.yearHeading))->setBuddy(pickers.year);
     grid->addWidget(pickers.day, row + 1, 1);
     grid->addWidget(pickers.month, row + 1, 2);
     grid->addWidget(pickers.year, row + 1, 3);

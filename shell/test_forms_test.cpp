@@ -82,6 +82,7 @@ private:
 
 void TestFormsTest::menus() {
     Fixture f;
+    QApplication::setActiveWindow(&f.window);
     QWidget* input = OpenFilled(f, current_);
     const QStringList inputHelp{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuHelp1=",
                                 "mnuUpdate=Check for Software &Update", "mnuHelp2=", "mnuAbout=&About Software"};
@@ -90,8 +91,17 @@ void TestFormsTest::menus() {
     QCOMPARE(MenuEntries(Find<QMenu>(input, "mnuHelp")), inputHelp);
     QVERIFY(!Find<QAction>(input, "mnuMakeMoneyOnline")->isEnabled());
     QVERIFY(Find<QAction>(input, "mnuDonate")->isEnabled());
-    // The main window's own menus step aside while a test form is shown.
+    // The main window's own menus and band mnemonics step aside while a test
+    // form is shown, so that the form's Alt keys are not ambiguous.
     QVERIFY(!f.window.menuBar()->isVisible());
+    QCOMPARE(Find<QPushButton>(&f.window, "cmdMdiExit")->text(), QStringLiteral("Exit"));
+    QTest::keyClick(input, Qt::Key_E, Qt::AltModifier);
+    // A mnemonic presses its button with a short animated click.
+    QTRY_VERIFY((Settle(), !f.Form(current_.input)));
+    QCOMPARE(Find<QPushButton>(&f.window, "cmdMdiExit")->text(), QStringLiteral("&Exit"));
+    QCOMPARE(Find<QPushButton>(&f.window, "cmdSelectOption_0")->text(),
+             QStringLiteral("&Friendship Compatibility Test"));
+    input = OpenFilled(f, current_);
 
     Click(input, current_.runButton);
     Settle();

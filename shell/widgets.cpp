@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -27,6 +28,13 @@ int TwipsToPixels(int twips, const QWidget* onScreenOf) {
     const QScreen* screen = onScreenOf ? onScreenOf->screen() : QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
     return qRound(twips * dpi / 1440.0);
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.kinlume.Kinlume.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 QFont ProgramFont(qreal pointSize, bool bold) {

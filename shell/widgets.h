@@ -21,6 +21,10 @@ class MessageBoxes;
 // logical resolution.
 int TwipsToPixels(int twips, const QWidget* onScreenOf);
 
+// The program's icon, drawn for every size the desktop asks for, so that it
+// stays sharp on screens with more pixels per point.
+QIcon ProgramIcon();
+
 // The program's typeface: Verdana where installed, a close sans otherwise.
 QFont ProgramFont(qreal pointSize, bool bold = false);
 

@@ -49,6 +49,7 @@ void Pick(QWidget* form, const char* name, int index) { Find<QComboBox>(form, QL
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setFont(kinlume::ProgramFont(9));
+    QApplication::setWindowIcon(kinlume::ProgramIcon());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 

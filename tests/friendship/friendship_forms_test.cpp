@@ -29,6 +29,7 @@ private slots:
     void validationMessagesAndFocus_data();
     void validationMessagesAndFocus();
     void focusOrder();
+    void resultFocusOrder();
 };
 
 void FriendshipFormsTest::runFillsEveryField() {
@@ -156,6 +157,18 @@ void FriendshipFormsTest::focusOrder() {
     QWidget* input = f.Open(0, kInput);
     QCOMPARE(FocusChain(input, 9), (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "txtFriendName", "cboFriendDate",
                                  "cboFriendMonth", "cboFriendYear", "cmdCompatibilityWithFriend", "cmdExit"}));
+}
+
+void FriendshipFormsTest::resultFocusOrder() {
+    Fixture f;
+    QApplication::setActiveWindow(&f.window);
+    QWidget* input = OpenWithNames(f);
+    Click(input, "cmdCompatibilityWithFriend");
+    Settle();
+    QWidget* result = f.Form(kResult);
+    QCOMPARE(FocusChain(result, 5), (QStringList{"cmdBack", "cmdExit", "qt_tabwidget_tabbar",
+                                                 "txtYourFriendshipProfile", "txtYourFriendsFriendshipProfile",
+                                                 "cmdBack"}));
 }
 
 QTEST_MAIN(FriendshipFormsTest)

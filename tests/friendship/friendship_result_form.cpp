@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -65,7 +66,12 @@ frmFriendshipCompatibilityTestDisplay::frmFriendshipCompatibilityTestDisplay(For
     SSTab1->setCurrentIndex(0);
 
     BuildResultFrame(SSTab1, BrandInFront::CoBrand);
-    SetTabOrder({cmdBack, cmdExit, SSTab1, txtYourFriendshipProfile, txtYourFriendsFriendshipProfile});
+    // The tab bar takes the focus for the tab control, between "&Exit" and
+    // the profile boxes; the control itself stays out of the chain, or Tab
+    // would circle inside its pages.
+    SSTab1->setFocusPolicy(Qt::NoFocus);
+    SSTab1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    SetTabOrder({cmdBack, cmdExit, SSTab1->tabBar(), txtYourFriendshipProfile, txtYourFriendsFriendshipProfile});
 }
 
 void frmFriendshipCompatibilityTestDisplay::ShowProfiles(const ReadingsState& state) {

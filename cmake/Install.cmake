@@ -1,0 +1,92 @@
+# Installing Kinlume where the desktop finds it, its Debian package, and the
+# tests of how it fits into the desktop.
+#
+#   cmake --install build                  # into /usr/local
+#   cd build && cpack -G DEB               # kinlume_<version>_<arch>.deb
+#
+# The executable's own install rule lives next to its target in shell/.
+
+include(GNUInstallDirs)
+
+set(KINLUME_APP_ID org.kinlume.Kinlume)
+set(KINLUME_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
+
+# The application menu entry and the software centre's description.
+install(FILES ${KINLUME_RESOURCES}/${KINLUME_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KINLUME_RESOURCES}/${KINLUME_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon: one picture per size in the hicolor theme, and the drawing itself
+# for every other size.
+install(DIRECTORY ${KINLUME_RESOURCES}/icons/hicolor/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
+        FILES_MATCHING PATTERN "${KINLUME_APP_ID}.png")
+install(FILES ${KINLUME_RESOURCES}/icons/${KINLUME_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The Debian package. dpkg-shlibdeps (from dpkg-dev) works out which Qt and
+# system libraries it depends on, so the list follows the libraries the
+# program is really linked with.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kinlume)
+set(CPACK_PACKAGE_VENDOR "Kinlume developers")
+set(CPACK_PACKAGE_CONTACT "Kinlume developers <developers@kinlume.example>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sun-sign compatibility for friends, siblings and parents")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Kinlume gives light-hearted compatibility readings based on sun signs.
+Type a name, pick the dates of birth, and Kinlume tells you how well you get
+along with a friend, a brother or sister, or your father and mother.
+Everything happens on your own computer: nothing you enter is stored or sent
+anywhere.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.kinlume.example/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The typeface the windows are laid out with when Verdana is not installed,
+# and native windows on Wayland desktops (without it Kinlume runs through
+# XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+include(CPack)
+
+if(KINLUME_BUILD_TESTS)
+  set(checks ${PROJECT_SOURCE_DIR}/cmake/InstallChecks.cmake)
+  set(check_args -DAPP_ID=${KINLUME_APP_ID} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                 -DBUILD_DIR=${PROJECT_BINARY_DIR} -DVERSION=${PROJECT_VERSION})
+
+  # The desktop's own validators; the desktop entry check must print nothing.
+  add_test(NAME desktop_entry_test
+           COMMAND ${CMAKE_COMMAND} ${check_args} -DCHECK=desktop-entry -P ${checks})
+  add_test(NAME metainfo_test
+           COMMAND ${CMAKE_COMMAND} ${check_args} -DCHECK=metainfo -P ${checks})
+
+  # An install into a scratch folder: every file in its standard place, and
+  # the menu entry, the description and the icon all named by the same id.
+  add_test(NAME install_layout_test
+           COMMAND ${CMAKE_COMMAND} ${check_args} -DCHECK=install-layout
+                   -DWORK_DIR=${PROJECT_BINARY_DIR}/install-layout-test -P ${checks})
+  # The Debian package is built (not installed) and looked into.
+  add_test(NAME deb_package_test
+           COMMAND ${CMAKE_COMMAND} ${check_args} -DCHECK=deb-package
+                   -DWORK_DIR=${PROJECT_BINARY_DIR}/deb-package-test -P ${checks})
+  # Both run the install rules, which write the build folder's install manifest.
+  set_tests_properties(install_layout_test deb_package_test PROPERTIES RESOURCE_LOCK kinlume_install)
+
+  # Screen readers and the keyboard: names, mnemonics and the focus chain.
+  kinlume_add_test(accessibility_test shell/accessibility_test.cpp GUI)
+
+  # Every caption and picture on a screen with twice the pixels.
+  kinlume_add_test(hidpi_test shell/hidpi_test.cpp GUI)
+  set_property(TEST hidpi_test APPEND PROPERTY ENVIRONMENT "QT_SCALE_FACTOR=2")
+
+  # The running program holds no network sockets.
+  kinlume_add_test(privacy_test shell/privacy_test.cpp XVFB)
+  target_compile_definitions(privacy_test PRIVATE KINLUME_EXECUTABLE="$<TARGET_FILE:kinlume>")
+  add_dependencies(privacy_test kinlume)
+endif()
