@@ -21,22 +21,6 @@ using namespace kinlume::testing;
 
 namespace {
 
-struct TestRun {
-    int chooser;
-    QString input;
-    QString result;
-    QString runButton;
-    QStringList names;
-};
-
-const QList<TestRun> kRuns{
-    {0, "frmFriendshipCompatibilityTestMain", "frmFriendshipCompatibilityTestDisplay", "cmdCompatibilityWithFriend",
-     {"txtName", "txtFriendName"}},
-    {1, "frmParentCompatibilityTestMain", "frmParentCompatibilityTestDisplay", "cmdCompatibilityWithParent",
-     {"txtName"}},
-    {2, "frmSiblingCompatibilityTestMain", "frmSiblingCompatibilityTestDisplay", "cmdCompatibilityWithSibling",
-     {"txtName"}},
-};
 
 QString AccessibleName(QObject* object) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
@@ -281,7 +265,7 @@ QStringList FocusProblems(QWidget* form) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TestRun)
+Q_DECLARE_METATYPE(kinlume::testing::KnownTest)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -305,12 +289,12 @@ private slots:
     }
 
     void forms_data() {
-        QTest::addColumn<TestRun>("run");
-        for (const TestRun& run : kRuns) QTest::newRow(qPrintable(run.input)) << run;
+        QTest::addColumn<KnownTest>("run");
+        for (const KnownTest& run : KnownTests()) QTest::newRow(qPrintable(run.input)) << run;
     }
 
     void forms() {
-        QFETCH(TestRun, run);
+        QFETCH(KnownTest, run);
         Fixture f;
         QApplication::setActiveWindow(&f.window);
         QWidget* input = f.Open(run.chooser, run.input);
@@ -319,7 +303,7 @@ private slots:
         QStringList problems = NameProblems(input, false) + MenuBarProblems(input) + FocusProblems(input);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 
-        for (const QString& name : run.names) Find<QLineEdit>(input, name)->setText(QStringLiteral("ANN"));
+        for (const QString& name : run.nameBoxes) Find<QLineEdit>(input, name)->setText(QStringLiteral("ANN"));
         Pick(input, "cboDate", 13);  // 14 August: Leo
         Pick(input, "cboMonth", 7);
         Click(input, run.runButton);

@@ -130,6 +130,30 @@ inline QStringList FocusChain(QWidget* form, int steps) {
     return order;
 }
 
+// The three tests as their windows know them.
+struct KnownTest {
+    int chooser;            // the chooser button that opens it
+    QString input;          // its input form
+    QString result;         // its result form
+    QString runButton;
+    QString runAction;      // the File menu entry that runs it
+    QString runText;
+    QStringList nameBoxes;  // the boxes a run needs filled
+};
+
+inline const QList<KnownTest>& KnownTests() {
+    static const QList<KnownTest> kinds{
+        {0, "frmFriendshipCompatibilityTestMain", "frmFriendshipCompatibilityTestDisplay",
+         "cmdCompatibilityWithFriend", "mnuGeCompatibilityWithFriend", "Get My Compatibility With My &Friend",
+         {"txtName", "txtFriendName"}},
+        {1, "frmParentCompatibilityTestMain", "frmParentCompatibilityTestDisplay", "cmdCompatibilityWithParent",
+         "mnuGetCompatibility", "Get My Compatibility With My &Parents", {"txtName"}},
+        {2, "frmSiblingCompatibilityTestMain", "frmSiblingCompatibilityTestDisplay", "cmdCompatibilityWithSibling",
+         "mnuGetMyCompatibilityWithSibling", "Get My Compatibility With My Brother / Sister", {"txtName"}},
+    };
+    return kinds;
+}
+
 // A main window on its own with recorded messages and pages.
 struct Fixture {
     ScriptedMessageBoxes messages;
@@ -146,6 +170,18 @@ struct Fixture {
         Click(&window, QStringLiteral("cmdSelectOption_%1").arg(test));
         Settle();
         return Form(formName);
+    }
+    // Opens a test with its names filled, so that a run passes validation.
+    QWidget* OpenFilled(const KnownTest& test) {
+        QWidget* input = Open(test.chooser, test.input);
+        for (const QString& box : test.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
+        return input;
+    }
+    // Opens and runs a test; returns its result form.
+    QWidget* RunToResult(const KnownTest& test) {
+        Click(OpenFilled(test), test.runButton);
+        Settle();
+        return Form(test.result);
     }
 };
 

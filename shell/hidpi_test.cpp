@@ -17,22 +17,6 @@ namespace {
 
 constexpr qreal kRatio = 2.0;
 
-struct TestRun {
-    int chooser;
-    QString input;
-    QString result;
-    QString runButton;
-    QStringList names;
-};
-
-const QList<TestRun> kRuns{
-    {0, "frmFriendshipCompatibilityTestMain", "frmFriendshipCompatibilityTestDisplay", "cmdCompatibilityWithFriend",
-     {"txtName", "txtFriendName"}},
-    {1, "frmParentCompatibilityTestMain", "frmParentCompatibilityTestDisplay", "cmdCompatibilityWithParent",
-     {"txtName"}},
-    {2, "frmSiblingCompatibilityTestMain", "frmSiblingCompatibilityTestDisplay", "cmdCompatibilityWithSibling",
-     {"txtName"}},
-};
 
 QString Describe(const QWidget* widget) {
     return QStringLiteral("%1 (%2) '%3'")
@@ -99,7 +83,7 @@ void CheckIcon(const QIcon& icon, int size) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TestRun)
+Q_DECLARE_METATYPE(kinlume::testing::KnownTest)
 
 class HidpiTest : public QObject {
     Q_OBJECT
@@ -148,12 +132,12 @@ private slots:
     }
 
     void forms_data() {
-        QTest::addColumn<TestRun>("run");
-        for (const TestRun& run : kRuns) QTest::newRow(qPrintable(run.input)) << run;
+        QTest::addColumn<KnownTest>("run");
+        for (const KnownTest& run : KnownTests()) QTest::newRow(qPrintable(run.input)) << run;
     }
 
     void forms() {
-        QFETCH(TestRun, run);
+        QFETCH(KnownTest, run);
         Fixture f;
         QWidget* input = f.Open(run.chooser, run.input);
         QVERIFY(input && input->isVisible());
@@ -161,7 +145,7 @@ private slots:
         CheckSharp(input);
         CheckIcon(input->parentWidget()->windowIcon(), 16);
 
-        for (const QString& name : run.names) Find<QLineEdit>(input, name)->setText(QStringLiteral("ANN"));
+        for (const QString& name : run.nameBoxes) Find<QLineEdit>(input, name)->setText(QStringLiteral("ANN"));
         Click(input, run.runButton);
         Settle();
         QWidget* result = f.Form(run.result);

@@ -12,25 +12,6 @@ using namespace kinlume::testing;
 
 namespace {
 
-struct TestCase {
-    int chooser;
-    QString input;
-    QString result;
-    QString runButton;
-    QString runAction;
-    QString runText;
-    QStringList needsNames;
-};
-
-const QList<TestCase> kTests{
-    {0, "frmFriendshipCompatibilityTestMain", "frmFriendshipCompatibilityTestDisplay", "cmdCompatibilityWithFriend",
-     "mnuGeCompatibilityWithFriend", "Get My Compatibility With My &Friend", {"txtName", "txtFriendName"}},
-    {1, "frmParentCompatibilityTestMain", "frmParentCompatibilityTestDisplay", "cmdCompatibilityWithParent",
-     "mnuGetCompatibility", "Get My Compatibility With My &Parents", {"txtName"}},
-    {2, "frmSiblingCompatibilityTestMain", "frmSiblingCompatibilityTestDisplay", "cmdCompatibilityWithSibling",
-     "mnuGetMyCompatibilityWithSibling", "Get My Compatibility With My Brother / Sister", {"txtName"}},
-};
-
 QStringList MenuEntries(const QMenu* menu) {
     QStringList entries;
     for (QAction* action : menu->actions()) entries.append(action->objectName() + "=" + action->text());
@@ -42,18 +23,6 @@ QStringList MenuEntries(const QMenu* menu) {
 class TestFormsTest : public QObject {
     Q_OBJECT
 private:
-    // Opens the test and fills its names so that a run passes validation.
-    QWidget* OpenFilled(Fixture& f, const TestCase& test) {
-        QWidget* input = f.Open(test.chooser, test.input);
-        for (const QString& box : test.needsNames) Find<QLineEdit>(input, box)->setText("ANN");
-        return input;
-    }
-    QWidget* Run(Fixture& f, const TestCase& test) {
-        QWidget* input = OpenFilled(f, test);
-        Click(input, test.runButton);
-        Settle();
-        return f.Form(test.result);
-    }
     void CheckWelcomePanel(Fixture& f) {
         const bool noneVisible = VisibleTestForms(f.window).isEmpty();
         QCOMPARE(Find<QWidget>(&f.window, "picMain")->isVisible(), noneVisible);
@@ -61,7 +30,7 @@ private:
     }
 
 private slots:
-    void init() { QFETCH_GLOBAL(int, test); current_ = kTests[test]; }
+    void init() { QFETCH_GLOBAL(int, test); current_ = KnownTests()[test]; }
     void initTestCase_data() {
         QTest::addColumn<int>("test");
         QTest::newRow("friendship") << 0;
@@ -77,13 +46,13 @@ private slots:
     void profileBoxesAreReadOnly();
 
 private:
-    TestCase current_;
+    KnownTest current_;
 };
 
 void TestFormsTest::menus() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
-    QWidget* input = OpenFilled(f, current_);
+    QWidget* input = f.OpenFilled(current_);
     const QStringList inputHelp{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuHelp1=",
                                 "mnuUpdate=Check for Software &Update", "mnuHelp2=", "mnuAbout=&About Software"};
     QCOMPARE(MenuEntries(Find<QMenu>(input, "mnuFile")),
@@ -101,7 +70,7 @@ void TestFormsTest::menus() {
     QCOMPARE(Find<QPushButton>(&f.window, "cmdMdiExit")->text(), QStringLiteral("&Exit"));
     QCOMPARE(Find<QPushButton>(&f.window, "cmdSelectOption_0")->text(),
              QStringLiteral("&Friendship Compatibility Test"));
-    input = OpenFilled(f, current_);
+    input = f.OpenFilled(current_);
 
     Click(input, current_.runButton);
     Settle();
@@ -116,7 +85,7 @@ void TestFormsTest::menus() {
 void TestFormsTest::links() {
     // Every form opens the same pages from the same entries.
     Fixture f;
-    QWidget* input = OpenFilled(f, current_);
+    QWidget* input = f.OpenFilled(current_);
     Click(input, current_.runButton);
     Settle();
     QWidget* result = f.Form(current_.result);
@@ -148,7 +117,7 @@ void TestFormsTest::links() {
 
 void TestFormsTest::runFromTheFileMenu() {
     Fixture f;
-    QWidget* input = OpenFilled(f, current_);
+    QWidget* input = f.OpenFilled(current_);
     Trigger(input, current_.runAction);
     Settle();
     QCOMPARE(VisibleTestForms(f.window), QStringList{current_.result});
@@ -157,7 +126,7 @@ void TestFormsTest::runFromTheFileMenu() {
 
 void TestFormsTest::backAndExit() {
     Fixture f;
-    QWidget* input = OpenFilled(f, current_);
+    QWidget* input = f.OpenFilled(current_);
     Pick(input, "cboMonth", 6);
     Pick(input, "cboYear", 80);
     Click(input, current_.runButton);
@@ -199,19 +168,19 @@ void TestFormsTest::backAndExit() {
 void TestFormsTest::enterAndEscPressExit() {
     Fixture f;
     // Enter in the name box presses "&Exit": the test runs only from its button.
-    QWidget* input = OpenFilled(f, current_);
+    QWidget* input = f.OpenFilled(current_);
     QTest::keyClick(Find<QWidget>(input, "txtName"), Qt::Key_Return);
     Settle();
     QVERIFY(LoadedTestForms(f.window).isEmpty());
     QVERIFY(f.messages.shown.isEmpty());
 
-    input = OpenFilled(f, current_);
+    input = f.OpenFilled(current_);
     QTest::keyClick(Find<QWidget>(input, "cboYear"), Qt::Key_Escape);
     Settle();
     QVERIFY(LoadedTestForms(f.window).isEmpty());
 
     // On the result form Esc presses "&Exit" and the input form stays hidden.
-    Run(f, current_);
+    f.RunToResult(current_);
     QTest::keyClick(f.Form(current_.result), Qt::Key_Escape);
     Settle();
     QVERIFY(VisibleTestForms(f.window).isEmpty());
@@ -222,7 +191,7 @@ void TestFormsTest::enterAndEscPressExit() {
 void TestFormsTest::resultOpensWithFocusOnBack() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
-    QWidget* result = Run(f, current_);
+    QWidget* result = f.RunToResult(current_);
     QVERIFY(result);
     QCOMPARE(result->focusWidget(), Find<QWidget>(result, "cmdBack"));
     // Enter on "&Back" goes back to the input form.
@@ -233,7 +202,7 @@ void TestFormsTest::resultOpensWithFocusOnBack() {
 
 void TestFormsTest::profileBoxesAreReadOnly() {
     Fixture f;
-    QWidget* result = Run(f, current_);
+    QWidget* result = f.RunToResult(current_);
     const auto boxes = result->findChildren<QPlainTextEdit*>();
     QVERIFY(boxes.size() >= 2);
     for (QPlainTextEdit* box : boxes) {
