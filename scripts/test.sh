@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kinlume and runs the whole test suite (installing what it needs):
 # first the ordinary build with warnings as errors, then the same suite built
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and last the libFuzzer
+# targets, built with clang and run for a bounded time each.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
@@ -16,3 +17,31 @@ run_suite() {
 
 run_suite "$KINLUME_ROOT/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite "$KINLUME_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKINLUME_SANITIZE=ON
+
+run_fuzzers() {
+    local dir="$KINLUME_ROOT/build-fuzz"
+    local seconds="${KINLUME_FUZZ_SECONDS:-20}"
+    echo "== Building and running the fuzzers in ${dir#"$KINLUME_ROOT"/} (${seconds} s each)"
+    # libFuzzer and the sanitizers' runtimes for clang; only recommended by clang.
+    ensure_packages libclang-rt-dev
+    cmake -S "$KINLUME_ROOT" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKINLUME_FUZZ=ON -DKINLUME_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" --target startup_fuzz person_entry_fuzz
+    local fuzzer
+    for fuzzer in startup_fuzz person_entry_fuzz; do
+        mkdir -p "$dir/corpus/$fuzzer" "$dir/artifacts"
+        local log="$dir/$fuzzer.log"
+        if ! QT_QPA_PLATFORM=offscreen \
+            LSAN_OPTIONS="suppressions=$KINLUME_ROOT/cmake/lsan.supp:print_suppressions=0" \
+            UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+            "$dir/$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$dir/artifacts/$fuzzer-" "$dir/corpus/$fuzzer" >"$log" 2>&1; then
+            grep -v "propagateSizeHints" "$log" | tail -n 60 >&2
+            echo "$fuzzer found a fault; the input that shows it is in $dir/artifacts" >&2
+            exit 1
+        fi
+        echo "$fuzzer: $(grep -E "^stat::number_of_executed_units" "$log" | grep -oE "[0-9]+$") inputs in ${seconds} s, no fault"
+    done
+}
+
+run_fuzzers

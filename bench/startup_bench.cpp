@@ -1,0 +1,190 @@
+// Start-up time and peak memory of Kinlume against a bare Qt program.
+//
+// Both programs are started alternately, each in a fresh home of its own
+// (runtime folder, configuration folder, message log), with
+// KINLUME_QUIT_AFTER_FIRST_PAINT set: each prints the monotonic clock when its
+// main window has first been painted and quits. Start-up is the time from
+// just before the process is spawned to that moment; peak memory is the
+// child's maximum resident set size as reported by wait4().
+//
+// The bare program is also started with --with-text, which adds one line of
+// text; that figure is printed for information, as the least that any
+// window showing text pays for loading a font.
+//
+// Usage: startup_bench <kinlume> <bare_window> [runs]
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Sample {
+    double startupMs = 0;
+    double peakMb = 0;
+};
+
+long long MonotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& errors = {}) {
+    std::fprintf(stderr, "startup_bench: %s\n", what.c_str());
+    if (!errors.empty()) {
+        std::ifstream log(errors);
+        std::fprintf(stderr, "%s", std::string(std::istreambuf_iterator<char>(log), {}).c_str());
+    }
+    std::exit(2);
+}
+
+// One start of `program` in a home of its own; fails loudly when the program
+// does not come up cleanly.
+Sample RunOnce(const std::string& program, const char* argument = nullptr) {
+    char pattern[] = "/tmp/kinlume-bench-XXXXXX";
+    if (!mkdtemp(pattern)) Fail("cannot make a temporary folder");
+    const std::filesystem::path home(pattern);
+    std::filesystem::create_directory(home / "runtime");
+    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+    std::filesystem::create_directory(home / "config");
+
+    std::vector<std::string> env;
+    const std::vector<std::string> replaced{"XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "KINLUME_MESSAGE_LOG=",
+                                            "KINLUME_QUIT_AFTER_FIRST_PAINT="};
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text(*entry);
+        if (std::none_of(replaced.begin(), replaced.end(),
+                         [&text](const std::string& name) { return text.rfind(name, 0) == 0; }))
+            env.push_back(text);
+    }
+    env.push_back("XDG_RUNTIME_DIR=" + (home / "runtime").string());
+    env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
+    env.push_back("KINLUME_MESSAGE_LOG=" + (home / "messages.log").string());
+    env.push_back("KINLUME_QUIT_AFTER_FIRST_PAINT=1");
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) Fail("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    // The platform's notes would drown the figures; they are shown on failure.
+    const std::string errors = (home / "stderr.log").string();
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    std::string programCopy = program;
+    std::string argumentCopy = argument ? argument : "";
+    char* argv[] = {programCopy.data(), argument ? argumentCopy.data() : nullptr, nullptr};
+
+    pid_t pid = 0;
+    const long long started = MonotonicNs();
+    const int spawnError = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawnError != 0) Fail("cannot start " + program + ": " + std::strerror(spawnError));
+
+    std::string printed;
+    char buffer[256];
+    for (;;) {
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got > 0) {
+            printed.append(buffer, static_cast<std::size_t>(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        break;
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) Fail("wait4 failed");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail(program + " did not exit cleanly", errors);
+
+    const auto stamp = printed.find("first-paint ");
+    if (stamp == std::string::npos) Fail(program + " printed no first-paint time: " + printed, errors);
+    const long long painted = std::atoll(printed.c_str() + stamp + 12);
+    std::ifstream messages(home / "messages.log");
+    if (messages && messages.peek() != std::ifstream::traits_type::eof())
+        Fail(program + " showed a message during start-up");
+    std::filesystem::remove_all(home);
+    return {static_cast<double>(painted - started) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+bool Report(const char* figure, double value, const char* unit, double goal) {
+    const bool pass = value <= goal;
+    std::printf("  %-44s %8.3f%s  (goal <= %.2f%s)  %s\n", figure, value, unit, goal, unit, pass ? "PASS" : "FAIL");
+    return pass;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) Fail("usage: startup_bench <kinlume> <bare_window> [runs]");
+    const std::string kinlume = argv[1];
+    const std::string bare = argv[2];
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+
+    // Two unmeasured starts each warm the disk cache and the font cache.
+    for (int i = 0; i < 2; ++i) {
+        RunOnce(kinlume);
+        RunOnce(bare);
+    }
+    std::vector<double> kinlumeMs, bareMs, textMs, kinlumeMb, bareMb, textMb;
+    for (int i = 0; i < runs; ++i) {
+        // Alternate which of the two goes first in each pair.
+        Sample k, b;
+        if (i % 2 == 0) {
+            k = RunOnce(kinlume);
+            b = RunOnce(bare);
+        } else {
+            b = RunOnce(bare);
+            k = RunOnce(kinlume);
+        }
+        const Sample t = RunOnce(bare, "--with-text");
+        kinlumeMs.push_back(k.startupMs);
+        bareMs.push_back(b.startupMs);
+        textMs.push_back(t.startupMs);
+        kinlumeMb.push_back(k.peakMb);
+        bareMb.push_back(b.peakMb);
+        textMb.push_back(t.peakMb);
+    }
+
+    std::printf("Start-up, %d alternating runs each on the %s platform (process start to first paint):\n", runs,
+                platform && *platform ? platform : "default");
+    std::printf("  kinlume      median %7.1f ms   min %7.1f ms   peak resident %6.1f MB\n", Median(kinlumeMs),
+                *std::min_element(kinlumeMs.begin(), kinlumeMs.end()), Median(kinlumeMb));
+    std::printf("  bare window  median %7.1f ms   min %7.1f ms   peak resident %6.1f MB\n", Median(bareMs),
+                *std::min_element(bareMs.begin(), bareMs.end()), Median(bareMb));
+    std::printf("  bare window with one line of text, for information: median %.1f ms (%.2f x bare), "
+                "peak resident %.1f MB (%.2f x bare)\n",
+                Median(textMs), Median(textMs) / Median(bareMs), Median(textMb), Median(textMb) / Median(bareMb));
+    bool pass = Report("start-up time ratio, kinlume / bare (median)", Median(kinlumeMs) / Median(bareMs), "", 1.25);
+    pass &= Report("peak memory ratio, kinlume / bare (median)", Median(kinlumeMb) / Median(bareMb), "", 1.2);
+    return pass ? 0 : 1;
+}
