@@ -258,6 +258,10 @@ bool InputForm::ValidateEntries() {
     return false;
 }
 
+NameBox* InputForm::NameBoxForFocus(FocusAfterFailure focus) const {
+    return focus == FocusAfterFailure::NameBox ? txtName : nullptr;
+}
+
 void InputForm::RunTest() {
     if (!ValidateEntries()) return;
     TestForm* result = ComputeAndFillResult();

@@ -146,13 +146,17 @@ protected:
 
     // The form's entries as the validation sees them.
     virtual EntryForm Entries() const = 0;
-    virtual NameBox* NameBoxForFocus(FocusAfterFailure focus) const = 0;
+    // The box that a failed name check sends the focus to: the user's own
+    // name box, unless a form has more.
+    virtual NameBox* NameBoxForFocus(FocusAfterFailure focus) const;
     // Derives the signs, computes and fills the result form; called after a
     // successful validation.
     virtual TestForm* ComputeAndFillResult() = 0;
 
     // Validate, compute, fill, then swap this form for its result form.
     void RunTest();
+
+    NameBox* txtName = nullptr;
 
     // The result form, loaded (and placed) the first time a run needs it.
     template <typename Result>

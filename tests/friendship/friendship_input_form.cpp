@@ -64,12 +64,7 @@ EntryForm frmFriendshipCompatibilityTestMain::Entries() const {
 }
 
 NameBox* frmFriendshipCompatibilityTestMain::NameBoxForFocus(FocusAfterFailure focus) const {
-    switch (focus) {
-        case FocusAfterFailure::NameBox: return txtName;
-        case FocusAfterFailure::FriendNameBox: return txtFriendName;
-        case FocusAfterFailure::Unchanged: break;
-    }
-    return nullptr;
+    return focus == FocusAfterFailure::FriendNameBox ? txtFriendName : InputForm::NameBoxForFocus(focus);
 }
 
 TestForm* frmFriendshipCompatibilityTestMain::ComputeAndFillResult() {

@@ -26,7 +26,6 @@ protected:
     TestForm* ComputeAndFillResult() override;
 
 private:
-    NameBox* txtName = nullptr;
     NameBox* txtFriendName = nullptr;
     DatePickers you_;
     DatePickers friend_;

@@ -72,10 +72,6 @@ EntryForm frmParentCompatibilityTestMain::Entries() const {
             {{father_.date(), kFatherDateMessage}, {mother_.date(), kMotherDateMessage}}};
 }
 
-NameBox* frmParentCompatibilityTestMain::NameBoxForFocus(FocusAfterFailure focus) const {
-    return focus == FocusAfterFailure::NameBox ? txtName : nullptr;
-}
-
 TestForm* frmParentCompatibilityTestMain::ComputeAndFillResult() {
     ReadingsState& state = services_.state;
     AssignSign(state.YourSign, you_.SunSign());

@@ -24,11 +24,9 @@ public slots:
 
 protected:
     EntryForm Entries() const override;
-    NameBox* NameBoxForFocus(FocusAfterFailure focus) const override;
     TestForm* ComputeAndFillResult() override;
 
 private:
-    NameBox* txtName = nullptr;
     DatePickers you_;
     DatePickers father_;
     DatePickers mother_;

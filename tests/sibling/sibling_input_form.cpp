@@ -63,10 +63,6 @@ EntryForm frmSiblingCompatibilityTestMain::Entries() const {
     return {txtName->text().toStdString(), you_.date(), std::nullopt, {{sibling_.date(), kSiblingDateMessage}}};
 }
 
-NameBox* frmSiblingCompatibilityTestMain::NameBoxForFocus(FocusAfterFailure focus) const {
-    return focus == FocusAfterFailure::NameBox ? txtName : nullptr;
-}
-
 TestForm* frmSiblingCompatibilityTestMain::ComputeAndFillResult() {
     ReadingsState& state = services_.state;
     AssignSign(state.YourSign, you_.SunSign());

@@ -23,11 +23,9 @@ public slots:
 
 protected:
     EntryForm Entries() const override;
-    NameBox* NameBoxForFocus(FocusAfterFailure focus) const override;
     TestForm* ComputeAndFillResult() override;
 
 private:
-    NameBox* txtName = nullptr;
     DatePickers you_;
     DatePickers sibling_;
     QPushButton* cmdCompatibilityWithSibling = nullptr;
