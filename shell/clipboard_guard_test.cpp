@@ -16,11 +16,7 @@ using namespace kinlume::testing;
 class ClipboardGuardTest : public QObject {
     Q_OBJECT
 private:
-    void MoveOver(ProfileBox* box) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(box->viewport(), &move);
-    }
+    void MoveOver(ProfileBox* box) { MovePointer(box->viewport()); }
     QClipboard* clipboard() { return QApplication::clipboard(); }
 
 private slots:

@@ -252,11 +252,7 @@ void FaultsTest::clipboardWithoutOwner() {
     if (IsX11()) QVERIFY(!clipboard->ownsClipboard());
     // Pointer, clicks and new text with nobody holding the clipboard.
     QVERIFY_RETURNS_PROMPTLY({
-        for (int i = 0; i < 200; ++i) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(5 + i % 50, 5), box.mapToGlobal(QPointF(5, 5)),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(box.viewport(), &move);
-        }
+        for (int i = 0; i < 200; ++i) MovePointer(box.viewport(), QPointF(5 + i % 50, 5));
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         box.SetProfile("Another paragraph.");
         Settle();
@@ -266,9 +262,7 @@ void FaultsTest::clipboardWithoutOwner() {
     box.selectAll();
     box.copy();
     QTRY_COMPARE(clipboard->text(), QStringLiteral("Another paragraph."));
-    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), box.mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(box.viewport(), &move);
+    MovePointer(box.viewport(), QPointF(6, 6));
     QTRY_VERIFY(clipboard->text().isEmpty());
 }
 
@@ -301,11 +295,7 @@ void FaultsTest::clipboardOwnerThatNeverAnswers() {
     QVERIFY_RETURNS_PROMPTLY(QTest::qWait(500));
     QVERIFY(!QApplication::clipboard()->ownsClipboard());
     QVERIFY_RETURNS_PROMPTLY({
-        for (int i = 0; i < 200; ++i) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(5 + i % 50, 5), box.mapToGlobal(QPointF(5, 5)),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(box.viewport(), &move);
-        }
+        for (int i = 0; i < 200; ++i) MovePointer(box.viewport(), QPointF(5 + i % 50, 5));
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         box.SetProfile("Another paragraph.");
         Settle();
@@ -318,9 +308,7 @@ void FaultsTest::clipboardOwnerThatNeverAnswers() {
     });
     QVERIFY(QApplication::clipboard()->ownsClipboard());
     QVERIFY_RETURNS_PROMPTLY({
-        QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), box.mapToGlobal(QPointF(6, 6)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(box.viewport(), &move);
+        MovePointer(box.viewport(), QPointF(6, 6));
         Settle();
     });
     QVERIFY(QApplication::clipboard()->text().isEmpty());

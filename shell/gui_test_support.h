@@ -88,6 +88,12 @@ inline QStringList VisibleTestForms(const QMainWindow& window) {
     return names;
 }
 
+// Moves the pointer over a widget with no button held, as a user would.
+inline void MovePointer(QWidget* widget, QPointF at = QPointF(5, 5)) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 inline void Click(const QObject* root, const QString& name) {
     auto* button = Find<QAbstractButton>(root, name);
     QVERIFY2(button, qPrintable(name));

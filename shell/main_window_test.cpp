@@ -175,12 +175,7 @@ void MainWindowTest::hoverUnderlinesOnlyTheTestCaptions() {
                 indices.append(index);
         return indices;
     };
-    auto moveOver = [&](const QString& name) {
-        QWidget* widget = Find<QWidget>(&f.window, name);
-        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    };
+    auto moveOver = [&](const QString& name) { MovePointer(Find<QWidget>(&f.window, name), QPointF(1, 1)); };
     for (int index : {0, 1, 2, 7}) moveOver(QStringLiteral("lblCaption_%1").arg(index));
     QCOMPARE(underlined(), QList<int>{});
     moveOver("lblCaption_3");

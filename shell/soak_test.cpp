@@ -174,10 +174,7 @@ private:
         const int moves = 1 + Pick(5);
         Log(QStringLiteral("%1 pointer moves over %2").arg(moves).arg(target->objectName()));
         for (int i = 0; i < moves; ++i) {
-            const QPoint at = PointIn(target);
-            QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(target, &move);
+            testing::MovePointer(target, PointIn(target));
         }
     }
 

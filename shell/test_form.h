@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
+#include <QAction>
+#include <QBoxLayout>
 #include <QPointer>
 #include <initializer_list>
 
@@ -15,7 +18,6 @@ class QComboBox;
 class QGridLayout;
 class QMdiSubWindow;
 class QMenuBar;
-class QPushButton;
 class QVBoxLayout;
 
 namespace kinlume {
@@ -155,6 +157,23 @@ protected:
 
     // Validate, compute, fill, then swap this form for its result form.
     void RunTest();
+
+    // Adds the run button at the foot of the body and the File menu entry
+    // that does the same, both calling the form's handler, then lays the
+    // form out. Returns the button.
+    template <typename Form>
+    QPushButton* FinishInputForm(QWidget* body, QBoxLayout* bodyLayout, const QString& buttonName,
+                                 const QString& actionName, const QString& caption, void (Form::*handler)()) {
+        QPushButton* button = CreateButton(buttonName, caption);
+        bodyLayout->addWidget(button);
+        QAction* run = CreateAction(actionName, caption);
+        CreateMenus({run}, false);
+        BuildFrame(body, BrandInFront::FullBrand, {});
+        auto* form = static_cast<Form*>(this);
+        connect(button, &QPushButton::clicked, form, handler);
+        connect(run, &QAction::triggered, form, handler);
+        return button;
+    }
 
     NameBox* txtName = nullptr;
 

@@ -37,18 +37,10 @@ frmFriendshipCompatibilityTestMain::frmFriendshipCompatibilityTestMain(FormServi
     friend_ = AddDateRow(friends, 1, {"Label8", "Label11", "Label4", "Label10", "Friend's DOB", "cboFriendDate",
                                       "cboFriendMonth", "cboFriendYear"});
 
-    cmdCompatibilityWithFriend =
-        CreateButton(QStringLiteral("cmdCompatibilityWithFriend"), QStringLiteral("Get My Compatibility With My &Friend"));
-    layout->addWidget(cmdCompatibilityWithFriend);
-
-    QAction* run = CreateAction(QStringLiteral("mnuGeCompatibilityWithFriend"),
-                                QStringLiteral("Get My Compatibility With My &Friend"));
-    CreateMenus({run}, false);
-    BuildFrame(body, BrandInFront::FullBrand, {});
-
-    connect(cmdCompatibilityWithFriend, &QPushButton::clicked, this,
-            &frmFriendshipCompatibilityTestMain::cmdCompatibilityWithFriend_Click);
-    connect(run, &QAction::triggered, this, &frmFriendshipCompatibilityTestMain::cmdCompatibilityWithFriend_Click);
+    cmdCompatibilityWithFriend = FinishInputForm(
+        body, layout, QStringLiteral("cmdCompatibilityWithFriend"), QStringLiteral("mnuGeCompatibilityWithFriend"),
+        QStringLiteral("Get My Compatibility With My &Friend"),
+        &frmFriendshipCompatibilityTestMain::cmdCompatibilityWithFriend_Click);
 
     SetTabOrder({txtName, you_.day, you_.month, you_.year, txtFriendName, friend_.day, friend_.month, friend_.year,
                  cmdCompatibilityWithFriend, cmdExit});

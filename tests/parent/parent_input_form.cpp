@@ -38,18 +38,10 @@ frmParentCompatibilityTestMain::frmParentCompatibilityTestMain(FormServices& ser
     mother_ = AddDateRow(parents, 2, {"Label17", "Label19", "Label14", "Label18", "Mother's DOB", "cboMotherDate",
                                       "cboMotherMonth", "cboMotherYear"});
 
-    cmdCompatibilityWithParent = CreateButton(QStringLiteral("cmdCompatibilityWithParent"),
-                                              QStringLiteral("Get My Compatibility With My &Parents"));
-    layout->addWidget(cmdCompatibilityWithParent);
-
-    QAction* run = CreateAction(QStringLiteral("mnuGetCompatibility"),
-                                QStringLiteral("Get My Compatibility With My &Parents"));
-    CreateMenus({run}, false);
-    BuildFrame(body, BrandInFront::FullBrand, {});
-
-    connect(cmdCompatibilityWithParent, &QPushButton::clicked, this,
-            &frmParentCompatibilityTestMain::cmdCompatibilityWithParent_Click);
-    connect(run, &QAction::triggered, this, &frmParentCompatibilityTestMain::cmdCompatibilityWithParent_Click);
+    cmdCompatibilityWithParent = FinishInputForm(
+        body, layout, QStringLiteral("cmdCompatibilityWithParent"), QStringLiteral("mnuGetCompatibility"),
+        QStringLiteral("Get My Compatibility With My &Parents"),
+        &frmParentCompatibilityTestMain::cmdCompatibilityWithParent_Click);
     // The mother's "Month" heading looks like the others but opens the
     // co-branding page.
     connect(findChild<LinkLabel*>(QStringLiteral("Label19")), &LinkLabel::clicked, this,

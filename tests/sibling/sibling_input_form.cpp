@@ -37,18 +37,10 @@ frmSiblingCompatibilityTestMain::frmSiblingCompatibilityTestMain(FormServices& s
     sibling_ = AddDateRow(siblings, 0, {"Label22", "Label20", "Label23", "Label21", "Sibling's DOB",
                                         "cboSiblingDate", "cboSiblingMonth", "cboSiblingYear"});
 
-    cmdCompatibilityWithSibling = CreateButton(QStringLiteral("cmdCompatibilityWithSibling"),
-                                               QStringLiteral("Get My Compatibility With My Brother / Sister"));
-    layout->addWidget(cmdCompatibilityWithSibling);
-
-    QAction* run = CreateAction(QStringLiteral("mnuGetMyCompatibilityWithSibling"),
-                                QStringLiteral("Get My Compatibility With My Brother / Sister"));
-    CreateMenus({run}, false);
-    BuildFrame(body, BrandInFront::FullBrand, {});
-
-    connect(cmdCompatibilityWithSibling, &QPushButton::clicked, this,
-            &frmSiblingCompatibilityTestMain::cmdCompatibilityWithSibling_Click);
-    connect(run, &QAction::triggered, this, &frmSiblingCompatibilityTestMain::cmdCompatibilityWithSibling_Click);
+    cmdCompatibilityWithSibling = FinishInputForm(
+        body, layout, QStringLiteral("cmdCompatibilityWithSibling"), QStringLiteral("mnuGetMyCompatibilityWithSibling"),
+        QStringLiteral("Get My Compatibility With My Brother / Sister"),
+        &frmSiblingCompatibilityTestMain::cmdCompatibilityWithSibling_Click);
 
     // This form has always opened on "&Exit" and tabbed in this order.
     SetTabOrder({cmdExit, cmdCompatibilityWithSibling, you_.month, txtName, you_.day, you_.year, sibling_.year,
