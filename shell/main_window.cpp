@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "shell/about_box.h"
+#include "shell/form_reserve.h"
 #include "shell/platform_services.h"
 #include "shell/web_links.h"
 #include "shell/widgets.h"
@@ -29,6 +31,11 @@ namespace {
 constexpr int kFriendshipTest = 0;
 constexpr int kParentTest = 1;
 constexpr int kSiblingTest = 2;
+
+// How long after the main window first appears the test forms are made in
+// reserve: long enough for the window to be on screen, short enough to be
+// done before the user can reach a button.
+constexpr int kFirstReserveDelayMs = 150;
 
 struct CaptionLook {
     int index;
@@ -76,6 +83,9 @@ frmMDI::frmMDI(ReadingsState& state, MessageBoxes& messages, QWidget* parent)
       services_{state, messages, *clipboardGuard_, *this} {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(kMainCaption);
+    for (int test = 0; test < static_cast<int>(inputReserves_.size()); ++test)
+        inputReserves_[static_cast<std::size_t>(test)] =
+            std::make_unique<FormReserve>(*this, [this, test] { return CreateInputForm(test); });
     createActions();
     createMenus();
 
@@ -280,12 +290,23 @@ void frmMDI::closeEvent(QCloseEvent* event) {
     EndProgram();
 }
 
+void frmMDI::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The input forms are made in reserve a moment after the window first
+    // appears, while the user is still reading it.
+    if (event->spontaneous() || reservesStarted_) return;
+    reservesStarted_ = true;
+    for (const auto& reserve : inputReserves_) reserve->RefillSoon(kFirstReserveDelayMs);
+}
+
 void frmMDI::ShowTestForm(int testIndex) {
     UnloadAllTestForms();
-    TestForm* form = CreateInputForm(testIndex);
-    if (!form) return;
+    if (testIndex < 0 || testIndex >= static_cast<int>(inputReserves_.size())) return;
+    FormReserve& reserve = *inputReserves_[static_cast<std::size_t>(testIndex)];
+    TestForm* form = reserve.Take();
     LoadTestForm(form);
     form->ShowForm();
+    reserve.RefillAfterPaint(form);
 }
 
 TestForm* frmMDI::CreateInputForm(int testIndex) {
@@ -306,12 +327,21 @@ void frmMDI::UnloadAllTestForms() {
         if (form) form->Unload();
 }
 
-void frmMDI::LoadTestForm(TestForm* form) {
-    auto* window = new QMdiSubWindow(mdiArea_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+void frmMDI::PrepareTestForm(TestForm* form) {
+    auto* window = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setObjectName(form->objectName() + QStringLiteral("Window"));
     window->setWidget(form);
     window->setWindowIcon(windowIcon());
+    // Polished and laid out now; it is sized once it is inside the area,
+    // where it gains its title bar and frame.
+    window->ensurePolished();
+    if (QLayout* layout = form->layout()) layout->activate();
+}
+
+void frmMDI::LoadTestForm(TestForm* form) {
+    if (!qobject_cast<QMdiSubWindow*>(form->parentWidget())) PrepareTestForm(form);
+    auto* window = static_cast<QMdiSubWindow*>(form->parentWidget());
     mdiArea_->addSubWindow(window);
     window->adjustSize();
     const int screenWidth = screen() ? screen()->geometry().width() : mdiArea_->width();

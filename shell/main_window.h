@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "shell/test_form.h"
@@ -14,6 +15,7 @@ class QPushButton;
 namespace kinlume {
 
 class ClipboardGuard;
+class FormReserve;
 class LinkLabel;
 class MessageBoxes;
 
@@ -32,6 +34,7 @@ public:
     // Unloads every form, the About box included, and ends the program.
     void EndProgram();
 
+    void PrepareTestForm(TestForm* form) override;
     void LoadTestForm(TestForm* form) override;
     void ShowTestFormWindow(TestForm* form) override;
     void TestFormUnloaded(TestForm* form) override;
@@ -46,6 +49,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createActions();
@@ -60,6 +64,9 @@ private:
 
     ClipboardGuard* clipboardGuard_;
     FormServices services_;
+    // One input form of each test waits in reserve; declared after the
+    // services so that the forms in reserve go before what they use.
+    std::array<std::unique_ptr<FormReserve>, 3> inputReserves_;
     QMdiArea* mdiArea_ = nullptr;
     QWidget* picMain_ = nullptr;
     std::array<LinkLabel*, 8> lblCaption_{};
@@ -68,6 +75,7 @@ private:
     std::vector<QPointer<TestForm>> loadedForms_;
     QPointer<QDialog> aboutBox_;
     bool ending_ = false;
+    bool reservesStarted_ = false;
 
     QAction* mnuExit_ = nullptr;
     QAction* mnuOnline_ = nullptr;

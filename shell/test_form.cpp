@@ -250,6 +250,14 @@ DatePickers InputForm::AddDateRow(QGridLayout* grid, int row, const DateRowNames
     return pickers;
 }
 
+InputForm::InputForm(FormServices& services, const QString& objectName, const QString& caption, UnloadOrder order)
+    : TestForm(services, objectName, caption, order), resultReserve_(services.host, [this] { return MakeResultForm(); }) {}
+
+void InputForm::showEvent(QShowEvent* event) {
+    TestForm::showEvent(event);
+    resultReserve_.RefillAfterPaint(this);
+}
+
 bool InputForm::ValidateEntries() {
     const auto failure = kinlume::ValidateEntries(Entries());
     if (!failure) return true;
@@ -317,6 +325,8 @@ ProfileBox* ResultForm::AddHeadedProfile(QBoxLayout* into, const char* headingNa
     headingLabel->setFont(ProgramFont(9, true));
     headingLabel->setAlignment(Qt::AlignCenter);
     auto* box = new ProfileBox(QLatin1String(boxName), services_.clipboardGuard, this);
+    // Filled before the form is shown; laid out once it is (see showEvent).
+    box->HoldTextUntilShown();
     box->setAccessibleName(heading);
     headingLabel->setBuddy(box);
     box->setMinimumWidth(TwipsToPixels(4200, this));
@@ -345,5 +355,10 @@ void ResultForm::SetValue(QLabel* valueLabel, std::string_view value) {
 }
 
 QWidget* ResultForm::InitialFocus() const { return cmdBack; }
+
+void ResultForm::showEvent(QShowEvent* event) {
+    TestForm::showEvent(event);
+    for (ProfileBox* box : findChildren<ProfileBox*>()) box->ShowPendingProfile();
+}
 
 }  // namespace kinlume

@@ -9,6 +9,7 @@
 
 #include "signs/person_entry.h"
 #include "signs/readings_state.h"
+#include "shell/form_reserve.h"
 #include "shell/widgets.h"
 
 class QAction;
@@ -33,8 +34,13 @@ class TestForm;
 class TestFormHost {
 public:
     virtual ~TestFormHost() = default;
-    // Puts a freshly loaded form into its own child window, placed at the top
-    // and centred on the screen's width; the form stays hidden.
+    // Puts a form into a child window of its own and lays it out, without
+    // loading it: the window stays outside the main window until
+    // LoadTestForm.
+    virtual void PrepareTestForm(TestForm* form) = 0;
+    // Puts a freshly loaded form, prepared or not, into the main window in
+    // its own child window, placed at the top and centred on the screen's
+    // width; the form stays hidden.
     virtual void LoadTestForm(TestForm* form) = 0;
     // Shows a loaded form; the welcome panel goes behind it.
     virtual void ShowTestFormWindow(TestForm* form) = 0;
@@ -133,7 +139,7 @@ struct DateRowNames {
 class InputForm : public TestForm {
     Q_OBJECT
 public:
-    using TestForm::TestForm;
+    InputForm(FormServices& services, const QString& objectName, const QString& caption, UnloadOrder order);
     // Checks the entries; on failure shows the message, moves the focus where
     // the check says and returns false.
     bool ValidateEntries();
@@ -154,6 +160,11 @@ protected:
     // Derives the signs, computes and fills the result form; called after a
     // successful validation.
     virtual TestForm* ComputeAndFillResult() = 0;
+    // A new result form of this test, not yet loaded.
+    virtual TestForm* MakeResultForm() = 0;
+    // Each time the form is shown, a result form is made in reserve once it
+    // has been painted, so that the run does not have to make one.
+    void showEvent(QShowEvent* event) override;
 
     // Validate, compute, fill, then swap this form for its result form.
     void RunTest();
@@ -177,15 +188,19 @@ protected:
 
     NameBox* txtName = nullptr;
 
-    // The result form, loaded (and placed) the first time a run needs it.
+    // The result form, loaded (and placed) the first time a run needs it:
+    // the one in reserve, or a new one.
     template <typename Result>
     Result* LoadedResultForm(QPointer<Result>& result) {
         if (!result) {
-            result = new Result(services_, this);
+            result = static_cast<Result*>(resultReserve_.Take());
             services_.host.LoadTestForm(result);
         }
         return result;
     }
+
+private:
+    FormReserve resultReserve_;
 };
 
 // The result forms' shared part: "&Back", which returns to the input form.
@@ -211,6 +226,9 @@ protected:
     QLabel* AddSentence(QBoxLayout* into, const char* objectName, const QString& whatItHolds);
     static void SetValue(QLabel* valueLabel, std::string_view value);
     QWidget* InitialFocus() const override;
+    // Profile boxes out of sight (on another tab) get their text too by the
+    // time the form is on screen.
+    void showEvent(QShowEvent* event) override;
 
     QPushButton* cmdBack = nullptr;
     QAction* mnuFileBack = nullptr;

@@ -44,6 +44,7 @@ private slots:
     void enterAndEscPressExit();
     void resultOpensWithFocusOnBack();
     void profileBoxesAreReadOnly();
+    void formsMadeAheadMatchFormsMadeOnTheSpot();
 
 private:
     KnownTest current_;
@@ -210,6 +211,45 @@ void TestFormsTest::profileBoxesAreReadOnly() {
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(!box->toPlainText().isEmpty());
     }
+}
+
+// While the program is idle it makes the next forms ahead of need. Such a
+// form stays out of the main window until it is loaded, and once shown it
+// looks exactly like one made on the spot.
+void TestFormsTest::formsMadeAheadMatchFormsMadeOnTheSpot() {
+    Fixture f;
+    auto waitingResultForms = [this] {
+        int waiting = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->findChild<QWidget*>(current_.result) && !window->isVisible()) ++waiting;
+        return waiting;
+    };
+    // Opens the test, runs it and reads the whole result form, counting the
+    // result forms waiting out of sight before and after the run.
+    auto runAndRead = [&](bool settleFirst, int& waitingBeforeRun, int& waitingAfterRun) {
+        Click(&f.window, QStringLiteral("cmdSelectOption_%1").arg(current_.chooser));
+        if (settleFirst) Settle();
+        QWidget* input = f.Form(current_.input);
+        for (const QString& box : current_.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
+        Pick(input, "cboMonth", 6);
+        waitingBeforeRun = waitingResultForms();
+        const bool onlyTheInputForm = f.window.findChildren<TestForm*>().size() == 1;
+        Click(input, current_.runButton);
+        waitingAfterRun = waitingResultForms();
+        QWidget* result = f.Form(current_.result);
+        QStringList seen{QStringLiteral("only the input form loaded before the run: %1").arg(onlyTheInputForm),
+                         QStringLiteral("size=%1x%2").arg(result->width()).arg(result->height())};
+        for (QLabel* label : result->findChildren<QLabel*>()) seen << label->objectName() + "=" + label->text();
+        for (ProfileBox* box : result->findChildren<ProfileBox*>()) seen << box->objectName() + "=" + box->toPlainText();
+        return seen;
+    };
+    int waitingBefore = 0, waitingAfter = 0;
+    const QStringList onTheSpot = runAndRead(false, waitingBefore, waitingAfter);
+    QCOMPARE(waitingBefore, 0);
+    const QStringList madeAhead = runAndRead(true, waitingBefore, waitingAfter);
+    QCOMPARE(waitingBefore, 1);
+    QCOMPARE(waitingAfter, 0);
+    QCOMPARE(madeAhead, onTheSpot);
 }
 
 QTEST_MAIN(TestFormsTest)

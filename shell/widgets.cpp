@@ -281,7 +281,19 @@ void ProfileBox::SetProfile(std::optional<std::string_view> text) {
     // Paragraphs are separated by CR LF in the tables; the box wants LF.
     QString shown = ToQString(*text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(shown);
+    pending_ = std::move(shown);
+    if (!holdUntilShown_ || isVisible()) ShowPendingProfile();
+}
+
+void ProfileBox::ShowPendingProfile() {
+    if (!pending_) return;
+    setPlainText(*pending_);
+    pending_.reset();
+}
+
+void ProfileBox::showEvent(QShowEvent* event) {
+    ShowPendingProfile();
+    QPlainTextEdit::showEvent(event);
 }
 
 void ProfileBox::mousePressEvent(QMouseEvent* event) {

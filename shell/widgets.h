@@ -133,7 +133,15 @@ public:
     ProfileBox(const QString& objectName, ClipboardGuard& guard, QWidget* parent);
     // A text that was not found leaves the box as it was.
     void SetProfile(std::optional<std::string_view> text);
+    // From now on a text given while the box is not on screen waits until
+    // the box is shown (or ShowPendingProfile), so that it is laid out once,
+    // at the box's real width. Whoever asks for this shows the box, or calls
+    // ShowPendingProfile, before anyone looks at the text.
+    void HoldTextUntilShown() { holdUntilShown_ = true; }
+    // Puts a text that is still waiting into the box now.
+    void ShowPendingProfile();
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -141,6 +149,8 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 private:
     ClipboardGuard& guard_;
+    std::optional<QString> pending_;
+    bool holdUntilShown_ = false;
 };
 
 }  // namespace kinlume

@@ -24,6 +24,7 @@ protected:
     EntryForm Entries() const override;
     NameBox* NameBoxForFocus(FocusAfterFailure focus) const override;
     TestForm* ComputeAndFillResult() override;
+    TestForm* MakeResultForm() override;
 
 private:
     NameBox* txtFriendName = nullptr;

@@ -24,6 +24,7 @@ public slots:
 protected:
     EntryForm Entries() const override;
     TestForm* ComputeAndFillResult() override;
+    TestForm* MakeResultForm() override;
 
 private:
     DatePickers you_;

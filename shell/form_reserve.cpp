@@ -1,0 +1,51 @@
+#include "shell/form_reserve.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "shell/test_form.h"
+
+namespace kinlume {
+
+FormReserve::FormReserve(TestFormHost& host, Maker make) : host_(host), make_(std::move(make)) {}
+
+FormReserve::~FormReserve() {
+    if (awaitedPaint_) awaitedPaint_->removeEventFilter(this);
+    // The form waits in a child window of its own, which nothing else owns.
+    if (!form_) return;
+    QWidget* window = form_->parentWidget();
+    delete (window ? window : form_.data());
+}
+
+TestForm* FormReserve::Take() {
+    if (!form_) return make_();
+    TestForm* form = form_;
+    form_ = nullptr;
+    return form;
+}
+
+void FormReserve::RefillAfterPaint(const TestForm* shown) {
+    if (form_ || awaitedPaint_) return;
+    // The child window around the form always paints its own frame.
+    awaitedPaint_ = shown->parentWidget();
+    if (awaitedPaint_) awaitedPaint_->installEventFilter(this);
+}
+
+void FormReserve::RefillSoon(int delayMs) { QTimer::singleShot(delayMs, this, &FormReserve::Refill); }
+
+bool FormReserve::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint || watched != awaitedPaint_) return false;
+    awaitedPaint_->removeEventFilter(this);
+    awaitedPaint_ = nullptr;
+    QTimer::singleShot(0, this, &FormReserve::Refill);
+    return false;
+}
+
+void FormReserve::Refill() {
+    if (form_) return;
+    form_ = make_();
+    host_.PrepareTestForm(form_);
+}
+
+}  // namespace kinlume
