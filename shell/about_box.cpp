@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSvgWidget>
 #include <QVBoxLayout>
 
 #include "shell/platform_services.h"
@@ -41,9 +40,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     FillBackground(this, colours::kDarkGreen);
 
-    auto* picture = new QSvgWidget(QStringLiteral(":/images/about.svg"), this);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setFixedSize(TwipsToPixels(1440, this), TwipsToPixels(1440, this));
+    auto* picture = new Picture(QStringLiteral("Picture1"), QStringLiteral(":/images/about"), TwipsToPixels(1440, this), this);
 
     auto* title = CreateText("Label2", kMainCaption, this, 12, true);
     auto* about = CreateText("Label1",

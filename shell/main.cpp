@@ -25,6 +25,7 @@ std::unique_ptr<kinlume::MessageBoxes> CreateMessageBoxes() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(kinlume::CreateProgramStyle());
     QApplication::setApplicationName(QStringLiteral("kinlume"));
     QApplication::setApplicationVersion(QStringLiteral("1.25"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kinlume.Kinlume"));

@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -177,14 +176,11 @@ QWidget* frmMDI::createChooser() {
     FillBackground(band, colours::kBand);
     auto* layout = new QHBoxLayout(band);
     const int pictureSize = TwipsToPixels(720, this);
-    auto addPicture = [&](const char* name, const QString& file) {
-        auto* picture = new QSvgWidget(file, band);
-        picture->setObjectName(QLatin1String(name));
-        picture->setFixedSize(pictureSize, pictureSize);
-        layout->addWidget(picture);
+    auto addPicture = [&](const char* name, const QString& base) {
+        layout->addWidget(new Picture(QLatin1String(name), base, pictureSize, band));
     };
-    addPicture("Picture2", QStringLiteral(":/images/picture2.svg"));
-    addPicture("Picture3", QStringLiteral(":/images/picture3.svg"));
+    addPicture("Picture2", QStringLiteral(":/images/picture2"));
+    addPicture("Picture3", QStringLiteral(":/images/picture3"));
     layout->addStretch(1);
 
     auto* container = new QFrame(band);
@@ -204,8 +200,8 @@ QWidget* frmMDI::createChooser() {
     }
     layout->addWidget(container);
     layout->addStretch(1);
-    addPicture("Picture4", QStringLiteral(":/images/picture4.svg"));
-    addPicture("Picture5", QStringLiteral(":/images/picture5.svg"));
+    addPicture("Picture4", QStringLiteral(":/images/picture4"));
+    addPicture("Picture5", QStringLiteral(":/images/picture5"));
     return band;
 }
 

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <array>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 
 class QComboBox;
 class QPushButton;
+class QStyle;
 
 namespace kinlume {
 
@@ -24,6 +26,28 @@ int TwipsToPixels(int twips, const QWidget* onScreenOf);
 // The program's icon, drawn for every size the desktop asks for, so that it
 // stays sharp on screens with more pixels per point.
 QIcon ProgramIcon();
+
+// One of the window pictures, a square of `side` pixels at the screen's
+// logical resolution. It is drawn from the PNG made for ordinary screens
+// (`<base>.png`) or for double-density ones (`<base>@2x.png`), whichever
+// is nearer, and scaled smoothly to the screen's exact density.
+class Picture final : public QWidget {
+public:
+    Picture(const QString& objectName, const QString& base, int side, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString base_;
+    QPixmap drawn_;
+};
+
+// The platform's style, except that its standard icons (such as the menu
+// bar's overflow arrow) are read only when first drawn. Reading one at once
+// makes Qt load every image plugin it has to find out which can read it,
+// which costs start-up time and memory for icons that are rarely seen.
+QStyle* CreateProgramStyle();
 
 // The program's typeface: Verdana where installed, a close sans otherwise.
 QFont ProgramFont(qreal pointSize, bool bold = false);
