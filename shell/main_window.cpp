@@ -329,6 +329,9 @@ void frmMDI::PrepareTestForm(TestForm* form) {
     window->setObjectName(form->objectName() + QStringLiteral("Window"));
     window->setWidget(form);
     window->setWindowIcon(windowIcon());
+    // The title bar is measured again on every event of the move into the
+    // area, so the title is only given once the window is there.
+    window->setWindowTitle(QString());
     // Polished and laid out now; it is sized once it is inside the area,
     // where it gains its title bar and frame.
     window->ensurePolished();
@@ -339,6 +342,7 @@ void frmMDI::LoadTestForm(TestForm* form) {
     if (!qobject_cast<QMdiSubWindow*>(form->parentWidget())) PrepareTestForm(form);
     auto* window = static_cast<QMdiSubWindow*>(form->parentWidget());
     mdiArea_->addSubWindow(window);
+    window->setWindowTitle(form->windowTitle());
     window->adjustSize();
     const int screenWidth = screen() ? screen()->geometry().width() : mdiArea_->width();
     window->move(std::max(0, (screenWidth - window->width()) / 2), 0);

@@ -309,7 +309,8 @@ QLabel* ResultForm::AddHeadedValue(QBoxLayout* into, const char* headingName, co
     auto* value = new QLabel(QLatin1String(valueName), this);
     value->setObjectName(QLatin1String(valueName));
     value->setAlignment(Qt::AlignCenter);
-    value->setWordWrap(true);
+    // Values are a word or a line. A label that may wrap is measured anew
+    // for every width its layout tries, on every run.
     value->setFont(ProgramFont(9));
     SetTextColour(value, QColor(0, 0, 128));
     value->setProperty("heading", heading);

@@ -2,6 +2,7 @@
 // button, "&Back", and the welcome panel showing exactly when no test form
 // is visible. Each test's own run is tested beside its forms.
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "shell/gui_test_support.h"
@@ -240,7 +241,18 @@ void TestFormsTest::formsMadeAheadMatchFormsMadeOnTheSpot() {
         QStringList seen{QStringLiteral("only the input form loaded before the run: %1").arg(onlyTheInputForm),
                          QStringLiteral("size=%1x%2").arg(result->width()).arg(result->height())};
         for (QLabel* label : result->findChildren<QLabel*>()) seen << label->objectName() + "=" + label->text();
-        for (ProfileBox* box : result->findChildren<ProfileBox*>()) seen << box->objectName() + "=" + box->toPlainText();
+        for (ProfileBox* box : result->findChildren<ProfileBox*>()) {
+            seen << box->objectName() + "=" + box->toPlainText();
+            // Shown from the start, nothing selected; entered, the keyboard's
+            // cursor is at the start too.
+            const int selected = box->textCursor().selectedText().size();
+            QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(box, &entered);
+            seen << QStringLiteral("cursor at %1, %2 selected, scrolled to %3")
+                        .arg(box->textCursor().position())
+                        .arg(selected)
+                        .arg(box->verticalScrollBar()->value());
+        }
         return seen;
     };
     int waitingBefore = 0, waitingAfter = 0;
@@ -250,6 +262,8 @@ void TestFormsTest::formsMadeAheadMatchFormsMadeOnTheSpot() {
     QCOMPARE(waitingBefore, 1);
     QCOMPARE(waitingAfter, 0);
     QCOMPARE(madeAhead, onTheSpot);
+    QVERIFY(madeAhead.contains(QStringLiteral("cursor at 0, 0 selected, scrolled to 0")));
+    QVERIFY(!madeAhead.join('\n').contains(QRegularExpression(QStringLiteral("cursor at [1-9]|[1-9] selected|scrolled to [1-9]"))));
 }
 
 QTEST_MAIN(TestFormsTest)

@@ -402,8 +402,21 @@ void ProfileBox::SetProfile(std::optional<std::string_view> text) {
 
 void ProfileBox::ShowPendingProfile() {
     if (!pending_) return;
-    setPlainText(*pending_);
+    // Straight into the document: the box's own setPlainText would also
+    // move the cursor and scroll to it, laying the text out a second time.
+    document()->setPlainText(*pending_);
     pending_.reset();
+    // The text shows from its start. The cursor follows there once the box
+    // is entered: placing it now would lay the text out a second time.
+    cursorToStart_ = true;
+}
+
+void ProfileBox::focusInEvent(QFocusEvent* event) {
+    if (cursorToStart_) {
+        cursorToStart_ = false;
+        setTextCursor(QTextCursor(document()));
+    }
+    QPlainTextEdit::focusInEvent(event);
 }
 
 void ProfileBox::showEvent(QShowEvent* event) {

@@ -166,6 +166,7 @@ public:
     void ShowPendingProfile();
 protected:
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -175,6 +176,7 @@ private:
     ClipboardGuard& guard_;
     std::optional<QString> pending_;
     bool holdUntilShown_ = false;
+    bool cursorToStart_ = false;
 };
 
 }  // namespace kinlume
