@@ -25,6 +25,9 @@ install(DIRECTORY ${KINLUME_RESOURCES}/icons/hicolor/
 install(FILES ${KINLUME_RESOURCES}/icons/${KINLUME_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The licence, where Debian keeps every package's copyright notice.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kinlume RENAME copyright)
+
 # The Debian package. dpkg-shlibdeps (from dpkg-dev) works out which Qt and
 # system libraries it depends on, so the list follows the libraries the
 # program is really linked with.

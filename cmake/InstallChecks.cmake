@@ -34,7 +34,8 @@ function(expected_files out)
   set(files bin/kinlume
             share/applications/${APP_ID}.desktop
             share/metainfo/${APP_ID}.metainfo.xml
-            share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+            share/icons/hicolor/scalable/apps/${APP_ID}.svg
+            share/doc/kinlume/copyright)
   foreach(size IN LISTS icon_sizes)
     list(APPEND files share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
   endforeach()
