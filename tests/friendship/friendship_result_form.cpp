@@ -64,6 +64,10 @@ frmFriendshipCompatibilityTestDisplay::frmFriendshipCompatibilityTestDisplay(For
                                                    QStringLiteral("About your friendship"));
     SSTab1->addTab(compatibility, QStringLiteral("Friendship Compatibility"));
     SSTab1->setCurrentIndex(0);
+    // The tab control places its tab bar and its pages itself when shown.
+    // Left unsized until then, Qt would first measure both pages once more
+    // to give them a size of their own, only for it to be replaced.
+    for (QWidget* part : SSTab1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) part->resize(part->size());
 
     BuildResultFrame(SSTab1, BrandInFront::CoBrand);
     // The tab bar takes the focus for the tab control, between "&Exit" and
