@@ -40,7 +40,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     FillBackground(this, colours::kDarkGreen);
 
-    auto* picture = new Picture(QStringLiteral("Picture1"), QStringLiteral(":/images/about"), TwipsToPixels(1440, this), this);
+    auto* picture =
+        new Picture(QStringLiteral("Picture1"), QStringLiteral(":/images/about"), TwipsToPixels(1440, this), this);
 
     auto* title = CreateText("Label2", kMainCaption, this, 12, true);
     auto* about = CreateText("Label1",

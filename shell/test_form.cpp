@@ -251,7 +251,8 @@ DatePickers InputForm::AddDateRow(QGridLayout* grid, int row, const DateRowNames
 }
 
 InputForm::InputForm(FormServices& services, const QString& objectName, const QString& caption, UnloadOrder order)
-    : TestForm(services, objectName, caption, order), resultReserve_(services.host, [this] { return MakeResultForm(); }) {}
+    : TestForm(services, objectName, caption, order),
+      resultReserve_(services.host, [this] { return MakeResultForm(); }) {}
 
 void InputForm::showEvent(QShowEvent* event) {
     TestForm::showEvent(event);

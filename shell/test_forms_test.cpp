@@ -263,7 +263,8 @@ void TestFormsTest::formsMadeAheadMatchFormsMadeOnTheSpot() {
     QCOMPARE(waitingAfter, 0);
     QCOMPARE(madeAhead, onTheSpot);
     QVERIFY(madeAhead.contains(QStringLiteral("cursor at 0, 0 selected, scrolled to 0")));
-    QVERIFY(!madeAhead.join('\n').contains(QRegularExpression(QStringLiteral("cursor at [1-9]|[1-9] selected|scrolled to [1-9]"))));
+    const QRegularExpression movedOrSelected(QStringLiteral("cursor at [1-9]|[1-9] selected|scrolled to [1-9]"));
+    QVERIFY(!madeAhead.join('\n').contains(movedOrSelected));
 }
 
 QTEST_MAIN(TestFormsTest)

@@ -8,19 +8,18 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
-#include <QPainter>
-#include <QPixmapCache>
-#include <QPointer>
-#include <QProxyStyle>
-#include <QStyle>
-#include <QStyleOption>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextDocumentFragment>
-
 #include <algorithm>
 
 #include "shell/platform_services.h"
@@ -409,13 +408,17 @@ void ProfileBox::ShowPendingProfile() {
     // The text shows from its start. The cursor follows there once the box
     // is entered: placing it now would lay the text out a second time.
     cursorToStart_ = true;
+    if (hasFocus()) PlaceCursorAtStart();
+}
+
+void ProfileBox::PlaceCursorAtStart() {
+    if (!cursorToStart_) return;
+    cursorToStart_ = false;
+    setTextCursor(QTextCursor(document()));
 }
 
 void ProfileBox::focusInEvent(QFocusEvent* event) {
-    if (cursorToStart_) {
-        cursorToStart_ = false;
-        setTextCursor(QTextCursor(document()));
-    }
+    PlaceCursorAtStart();
     QPlainTextEdit::focusInEvent(event);
 }
 

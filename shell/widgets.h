@@ -173,6 +173,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 private:
+    void PlaceCursorAtStart();
+
     ClipboardGuard& guard_;
     std::optional<QString> pending_;
     bool holdUntilShown_ = false;

@@ -113,8 +113,8 @@ void WidgetsTest::twipsFollowTheScreen() {
 // change for that, in any size or mode.
 void WidgetsTest::iconsReadLaterLookTheSame() {
     std::unique_ptr<QStyle> style(CreateProgramStyle());
-    for (const QStyle::StandardPixmap which :
-         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton, QStyle::SP_MessageBoxInformation}) {
+    for (const QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                               QStyle::SP_TitleBarCloseButton, QStyle::SP_MessageBoxInformation}) {
         const QIcon later = style->standardIcon(which);
         const QIcon atOnce = QApplication::style()->standardIcon(which);
         QCOMPARE(later.availableSizes(), atOnce.availableSizes());

@@ -59,7 +59,9 @@ NameBox* frmFriendshipCompatibilityTestMain::NameBoxForFocus(FocusAfterFailure f
     return focus == FocusAfterFailure::FriendNameBox ? txtFriendName : InputForm::NameBoxForFocus(focus);
 }
 
-TestForm* frmFriendshipCompatibilityTestMain::MakeResultForm() { return new frmFriendshipCompatibilityTestDisplay(services_, this); }
+TestForm* frmFriendshipCompatibilityTestMain::MakeResultForm() {
+    return new frmFriendshipCompatibilityTestDisplay(services_, this);
+}
 
 TestForm* frmFriendshipCompatibilityTestMain::ComputeAndFillResult() {
     ReadingsState& state = services_.state;

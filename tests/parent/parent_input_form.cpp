@@ -64,7 +64,9 @@ EntryForm frmParentCompatibilityTestMain::Entries() const {
             {{father_.date(), kFatherDateMessage}, {mother_.date(), kMotherDateMessage}}};
 }
 
-TestForm* frmParentCompatibilityTestMain::MakeResultForm() { return new frmParentCompatibilityTestDisplay(services_, this); }
+TestForm* frmParentCompatibilityTestMain::MakeResultForm() {
+    return new frmParentCompatibilityTestDisplay(services_, this);
+}
 
 TestForm* frmParentCompatibilityTestMain::ComputeAndFillResult() {
     ReadingsState& state = services_.state;

@@ -55,7 +55,9 @@ EntryForm frmSiblingCompatibilityTestMain::Entries() const {
     return {txtName->text().toStdString(), you_.date(), std::nullopt, {{sibling_.date(), kSiblingDateMessage}}};
 }
 
-TestForm* frmSiblingCompatibilityTestMain::MakeResultForm() { return new frmSiblingCompatibilityTestDisplay(services_, this); }
+TestForm* frmSiblingCompatibilityTestMain::MakeResultForm() {
+    return new frmSiblingCompatibilityTestDisplay(services_, this);
+}
 
 TestForm* frmSiblingCompatibilityTestMain::ComputeAndFillResult() {
     ReadingsState& state = services_.state;
