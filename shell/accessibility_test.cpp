@@ -288,10 +288,7 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
-    void forms_data() {
-        QTest::addColumn<KnownTest>("run");
-        for (const KnownTest& run : KnownTests()) QTest::newRow(qPrintable(run.input)) << run;
-    }
+    void forms_data() { AddKnownTestRows(); }
 
     void forms() {
         QFETCH(KnownTest, run);

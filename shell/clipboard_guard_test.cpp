@@ -57,10 +57,8 @@ void ClipboardGuardTest::copiedProfileTextIsClearedByThePointer() {
 void ClipboardGuardTest::selectionMadeWithTheMouseIsCleared() {
     if (!clipboard()->supportsSelection()) QSKIP("this platform has no selection");
     ClipboardGuard guard;
-    ProfileBox box(QStringLiteral("txtFatherProfile"), guard, nullptr);
-    box.SetProfile("Paragraph to select with the mouse.");
-    box.resize(400, 200);
-    box.show();
+    const auto shown = ShowProfileBox("txtFatherProfile", guard, "Paragraph to select with the mouse.");
+    ProfileBox& box = *shown;
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     clipboard()->setText(QStringLiteral("kept"), QClipboard::Clipboard);
     QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, QPoint(10, 8));

@@ -241,10 +241,8 @@ void FaultsTest::linksWithoutBrowser() {
 void FaultsTest::clipboardWithoutOwner() {
     QClipboard* clipboard = QApplication::clipboard();
     ClipboardGuard guard;
-    ProfileBox box(QStringLiteral("txtYourProfile"), guard, nullptr);
-    box.SetProfile("A profile paragraph.");
-    box.resize(400, 200);
-    box.show();
+    const auto shown = ShowProfileBox("txtYourProfile", guard, "A profile paragraph.");
+    ProfileBox& box = *shown;
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     clipboard->clear(QClipboard::Clipboard);
     if (clipboard->supportsSelection()) clipboard->clear(QClipboard::Selection);
@@ -269,10 +267,8 @@ void FaultsTest::clipboardWithoutOwner() {
 void FaultsTest::clipboardOwnerThatNeverAnswers() {
     if (!IsX11()) QSKIP("another program can only own the clipboard on a real display");
     ClipboardGuard guard;
-    ProfileBox box(QStringLiteral("txtYourProfile"), guard, nullptr);
-    box.SetProfile("A profile paragraph.");
-    box.resize(400, 200);
-    box.show();
+    const auto shown = ShowProfileBox("txtYourProfile", guard, "A profile paragraph.");
+    ProfileBox& box = *shown;
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
     // Another program takes the clipboard and then stops answering: it is

@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <deque>
+#include <memory>
 
 #include "shell/main_window.h"
 #include "shell/platform_services.h"
+#include "shell/widgets.h"
 
 namespace kinlume::testing {
 
@@ -158,6 +160,22 @@ inline const QList<KnownTest>& KnownTests() {
          "mnuGetMyCompatibilityWithSibling", "Get My Compatibility With My Brother / Sister", {"txtName"}},
     };
     return kinds;
+}
+
+// One data row per test, named after its input form, in the column "run".
+inline void AddKnownTestRows() {
+    QTest::addColumn<KnownTest>("run");
+    for (const KnownTest& run : KnownTests()) QTest::newRow(qPrintable(run.input)) << run;
+}
+
+// A profile box in a window of its own, 400 by 200 pixels, holding `text`
+// and shown; wait for it to be exposed before pointing at it.
+inline std::unique_ptr<ProfileBox> ShowProfileBox(const char* name, ClipboardGuard& guard, const char* text) {
+    auto box = std::make_unique<ProfileBox>(QLatin1String(name), guard, nullptr);
+    box->SetProfile(text);
+    box->resize(400, 200);
+    box->show();
+    return box;
 }
 
 // A main window on its own with recorded messages and pages.

@@ -128,10 +128,7 @@ private slots:
         CheckIcon(about->windowIcon(), 32);
     }
 
-    void forms_data() {
-        QTest::addColumn<KnownTest>("run");
-        for (const KnownTest& run : KnownTests()) QTest::newRow(qPrintable(run.input)) << run;
-    }
+    void forms_data() { AddKnownTestRows(); }
 
     void forms() {
         QFETCH(KnownTest, run);
