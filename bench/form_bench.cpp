@@ -18,15 +18,15 @@
 #include <functional>
 #include <vector>
 
-#include "shell/gui_test_support.h"
-#include "shell/widgets.h"
+#include "testing/gui_test_support.h"
+#include "shell/profile_box.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;
 
 namespace {
 
-// The three tests' labels in the order of KnownTests().
+// The three tests' labels in the order of KnownReadings().
 constexpr std::array<const char*, 3> kLabels{"friendship", "parent", "sibling"};
 
 constexpr int kRounds = 60;
@@ -88,7 +88,7 @@ void Require(bool condition, const char* what) {
     std::exit(2);
 }
 
-QWidget* OpenAndFill(Fixture& f, const KnownTest& test) {
+QWidget* OpenAndFill(Fixture& f, const KnownReading& test) {
     QWidget* input = f.Open(test.chooser, test.input);
     Require(input && input->isVisible(), "the input form did not open");
     for (const QString& box : test.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
     Drain();
 
     // Unmeasured: the first use of each form loads fonts and styles.
-    for (const KnownTest& test : KnownTests()) {
+    for (const KnownReading& test : KnownReadings()) {
         QWidget* input = OpenAndFill(f, test);
         Click(input, test.runButton);
         Drain();
@@ -117,19 +117,19 @@ int main(int argc, char* argv[]) {
 
     std::printf("Test runs and the chooser, median of %d rounds each on the %s platform:\n", kRounds,
                 qPrintable(QGuiApplication::platformName()));
-    for (const KnownTest& test : KnownTests()) {
+    for (const KnownReading& test : KnownReadings()) {
         const char* label = kLabels.at(static_cast<std::size_t>(test.chooser));
         std::vector<Timing> first, again, choose;
         for (int round = 0; round < kRounds; ++round) {
             // Choose this test while the previous test's result is on show.
-            const KnownTest& before = KnownTests().at((test.chooser + 2) % 3);
+            const KnownReading& before = KnownReadings().at((test.chooser + 2) % 3);
             QWidget* previous = OpenAndFill(f, before);
             Click(previous, before.runButton);
             Drain();
             auto* chooser = Find<QAbstractButton>(&f.window, QStringLiteral("cmdSelectOption_%1").arg(test.chooser));
             choose.push_back(Timed([chooser] { chooser->click(); }));
             QWidget* input = f.Form(test.input);
-            Require(input && input->isVisible() && VisibleTestForms(f.window).size() == 1,
+            Require(input && input->isVisible() && VisibleReadingForms(f.window).size() == 1,
                     "choosing a test did not show its input form alone");
 
             for (const QString& box : test.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
@@ -141,7 +141,7 @@ int main(int argc, char* argv[]) {
             Drain();
             again.push_back(Timed([run] { run->click(); }));
             result = f.Form(test.result);
-            Require(result && result->isVisible() && VisibleTestForms(f.window).size() == 1,
+            Require(result && result->isVisible() && VisibleReadingForms(f.window).size() == 1,
                     "the run after Back did not show the result form");
         }
         Report(QStringLiteral("%1: run, click to result shown").arg(QLatin1String(label)), first, 2);
@@ -151,7 +151,7 @@ int main(int argc, char* argv[]) {
 
     // Pointer moves over a profile box, with profile text copied to the
     // clipboard first so that the guard is armed.
-    const KnownTest& friendship = KnownTests().at(0);
+    const KnownReading& friendship = KnownReadings().at(0);
     QWidget* input = OpenAndFill(f, friendship);
     Click(input, friendship.runButton);
     Drain();

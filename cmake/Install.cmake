@@ -1,10 +1,10 @@
-# Installing Kinlume where the desktop finds it, its Debian package, and the
-# tests of how it fits into the desktop.
+# Installing Kinlume where the desktop finds it, and its Debian package.
 #
 #   cmake --install build                  # into /usr/local
 #   cd build && cpack -G DEB               # kinlume_<version>_<arch>.deb
 #
-# The executable's own install rule lives next to its target in shell/.
+# The executable's own install rule lives next to its target in shell/; the
+# tests of the installed files are listed with every other test in tests/.
 
 include(GNUInstallDirs)
 
@@ -57,39 +57,3 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 include(CPack)
-
-if(KINLUME_BUILD_TESTS)
-  set(checks ${PROJECT_SOURCE_DIR}/cmake/InstallChecks.cmake)
-  set(check_args -DAPP_ID=${KINLUME_APP_ID} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
-                 -DBUILD_DIR=${PROJECT_BINARY_DIR} -DVERSION=${PROJECT_VERSION})
-
-  # The desktop's own validators; the desktop entry check must print nothing.
-  add_test(NAME desktop_entry_test
-           COMMAND ${CMAKE_COMMAND} ${check_args} -DCHECK=desktop-entry -P ${checks})
-  add_test(NAME metainfo_test
-           COMMAND ${CMAKE_COMMAND} ${check_args} -DCHECK=metainfo -P ${checks})
-
-  # An install into a scratch folder: every file in its standard place, and
-  # the menu entry, the description and the icon all named by the same id.
-  add_test(NAME install_layout_test
-           COMMAND ${CMAKE_COMMAND} ${check_args} -DCHECK=install-layout
-                   -DWORK_DIR=${PROJECT_BINARY_DIR}/install-layout-test -P ${checks})
-  # The Debian package is built (not installed) and looked into.
-  add_test(NAME deb_package_test
-           COMMAND ${CMAKE_COMMAND} ${check_args} -DCHECK=deb-package
-                   -DWORK_DIR=${PROJECT_BINARY_DIR}/deb-package-test -P ${checks})
-  # Both run the install rules, which write the build folder's install manifest.
-  set_tests_properties(install_layout_test deb_package_test PROPERTIES RESOURCE_LOCK kinlume_install)
-
-  # Screen readers and the keyboard: names, mnemonics and the focus chain.
-  kinlume_add_test(accessibility_test shell/accessibility_test.cpp GUI)
-
-  # Every caption and picture on a screen with twice the pixels.
-  kinlume_add_test(hidpi_test shell/hidpi_test.cpp GUI)
-  set_property(TEST hidpi_test APPEND PROPERTY ENVIRONMENT "QT_SCALE_FACTOR=2")
-
-  # The running program holds no network sockets.
-  kinlume_add_test(privacy_test shell/privacy_test.cpp XVFB)
-  target_compile_definitions(privacy_test PRIVATE KINLUME_EXECUTABLE="$<TARGET_FILE:kinlume>")
-  add_dependencies(privacy_test kinlume)
-endif()

@@ -7,7 +7,9 @@
 
 #include "shell/platform_services.h"
 #include "shell/web_links.h"
-#include "shell/widgets.h"
+#include "shell/link_label.h"
+#include "shell/look.h"
+#include "shell/pictures.h"
 
 namespace kinlume {
 
@@ -32,7 +34,7 @@ LinkLabel* CreateLink(const char* objectName, const QString& text, QWidget* pare
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(kMainCaption);
     setWindowModality(Qt::ApplicationModal);
@@ -87,13 +89,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ok, 0, Qt::AlignRight);
     setFixedWidth(TwipsToPixels(8400, this));
 
-    connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(homePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
-    connect(coBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(homePage, &LinkLabel::clicked, this, GoToHomePage);
+    connect(coBrand, &LinkLabel::clicked, this, GoToFullBrandInfo);
 }
-
-void frmAbout::cmdOK_Click() { accept(); }
-void frmAbout::lblHomePage_Click() { GoToHomePage(); }
-void frmAbout::lblCoBrand_Click() { GoToFullBrandInfo(); }
 
 }  // namespace kinlume

@@ -7,8 +7,8 @@
 #include <QMimeData>
 #include <QtTest>
 
-#include "shell/gui_test_support.h"
-#include "shell/widgets.h"
+#include "testing/gui_test_support.h"
+#include "shell/profile_box.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

@@ -4,11 +4,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "shell/test_form.h"
+#include "shell/form_host.h"
+#include "shell/reading_form.h"
 
 namespace kinlume {
 
-FormReserve::FormReserve(TestFormHost& host, Maker make) : host_(host), make_(std::move(make)) {}
+FormReserve::FormReserve(FormHost& host, Maker make) : host_(host), make_(std::move(make)) {}
 
 FormReserve::~FormReserve() {
     if (awaitedPaint_) awaitedPaint_->removeEventFilter(this);
@@ -18,14 +19,14 @@ FormReserve::~FormReserve() {
     delete (window ? window : form_.data());
 }
 
-TestForm* FormReserve::Take() {
+ReadingForm* FormReserve::Take() {
     if (!form_) return make_();
-    TestForm* form = form_;
+    ReadingForm* form = form_;
     form_ = nullptr;
     return form;
 }
 
-void FormReserve::RefillAfterPaint(const TestForm* shown) {
+void FormReserve::RefillAfterPaint(const ReadingForm* shown) {
     if (form_ || awaitedPaint_) return;
     // The child window around the form always paints its own frame.
     awaitedPaint_ = shown->parentWidget();
@@ -45,7 +46,7 @@ bool FormReserve::eventFilter(QObject* watched, QEvent* event) {
 void FormReserve::Refill() {
     if (form_) return;
     form_ = make_();
-    host_.PrepareTestForm(form_);
+    host_.PrepareForm(form_);
 }
 
 }  // namespace kinlume

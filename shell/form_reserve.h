@@ -8,27 +8,27 @@ class QWidget;
 
 namespace kinlume {
 
-class TestForm;
-class TestFormHost;
+class ReadingForm;
+class FormHost;
 
-// One test form made ahead of need, while the program has nothing else to
+// One reading form made ahead of need, while the program has nothing else to
 // do, so that the click that opens it only has to put it in place and show
 // it. The form in reserve is not loaded: it waits outside the main window,
 // hidden, in a child window of its own that is already laid out, and it has
-// never held anything the user entered. When there is none in reserve, a
-// form is made on the spot, as before.
+// never held anything the user entered. When there is none in reserve (a
+// click faster than the reserve), a form is made on the spot.
 class FormReserve final : public QObject {
 public:
-    using Maker = std::function<TestForm*()>;
-    FormReserve(TestFormHost& host, Maker make);
+    using Maker = std::function<ReadingForm*()>;
+    FormReserve(FormHost& host, Maker make);
     ~FormReserve() override;
 
     // The form in reserve, or a new one when there is none. Either way the
     // caller owns it from now on.
-    TestForm* Take();
+    ReadingForm* Take();
     // Makes a form for the reserve once the loaded form `shown` has next been
     // painted, so that the user sees it first.
-    void RefillAfterPaint(const TestForm* shown);
+    void RefillAfterPaint(const ReadingForm* shown);
     // Makes a form for the reserve after `delayMs`.
     void RefillSoon(int delayMs);
 
@@ -38,9 +38,9 @@ protected:
 private:
     void Refill();
 
-    TestFormHost& host_;
+    FormHost& host_;
     Maker make_;
-    QPointer<TestForm> form_;
+    QPointer<ReadingForm> form_;
     QPointer<QWidget> awaitedPaint_;
 };
 

@@ -6,12 +6,15 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "readings/reading_forms.h"
+#include "readings/readings_state.h"
 #include "shell/first_paint_probe.h"
+#include "shell/look.h"
 #include "shell/main_window.h"
+#include "shell/pictures.h"
 #include "shell/platform_services.h"
+#include "shell/program_style.h"
 #include "shell/startup.h"
-#include "shell/widgets.h"
-#include "signs/readings_state.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ int main(int argc, char* argv[]) {
     kinlume::ShowUpdateReminder({settings, clock, *messages, executable, QLocale()});
 
     kinlume::ReadingsState state;
-    kinlume::frmMDI window(state, *messages);
+    kinlume::MainWindow window(state, *messages, kinlume::ReadingInputForms());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     kinlume::FirstPaintProbe::InstallIfAsked(&window);
     window.showMaximized();

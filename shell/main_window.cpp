@@ -15,23 +15,23 @@
 #include <algorithm>
 
 #include "shell/about_box.h"
+#include "shell/bands.h"
 #include "shell/form_reserve.h"
+#include "shell/help_menus.h"
+#include "shell/link_label.h"
+#include "shell/look.h"
+#include "shell/pictures.h"
 #include "shell/platform_services.h"
+#include "shell/profile_box.h"
+#include "shell/reading_form.h"
+#include "shell/reading_windows.h"
 #include "shell/web_links.h"
-#include "shell/widgets.h"
-#include "tests/friendship/friendship_input_form.h"
-#include "tests/parent/parent_input_form.h"
-#include "tests/sibling/sibling_input_form.h"
 
 namespace kinlume {
 
 namespace {
 
-constexpr int kFriendshipTest = 0;
-constexpr int kParentTest = 1;
-constexpr int kSiblingTest = 2;
-
-// How long after the main window first appears the test forms are made in
+// How long after the main window first appears the reading forms are made in
 // reserve: long enough for the window to be on screen, short enough to be
 // done before the user can reach a button.
 constexpr int kFirstReserveDelayMs = 150;
@@ -45,8 +45,8 @@ struct CaptionLook {
 
 const QColor kMagenta{255, 0, 255};
 
-// The welcome panel's captions in reading order; the index is each label's
-// identity (3, 4 and 5 open the tests).
+// The welcome panel's captions from top to bottom; the index is each label's
+// identity (3, 4 and 5 open the readings, see kReadingWindows).
 const std::array<CaptionLook, 7> kCaptions{{
     {0, "Welcome to Kinlume", kMagenta, 12},
     {1,
@@ -61,7 +61,12 @@ const std::array<CaptionLook, 7> kCaptions{{
     {5, "Sibling Compatibility Test", QColor(0, 255, 0), 12},
 }};
 
-bool IsTestCaption(int index) { return index >= 3 && index <= 5; }
+// The reading that a welcome caption opens, if any.
+std::optional<Reading> ReadingOfCaption(int index) {
+    for (Reading reading : kAllReadings)
+        if (WindowsOf(reading).welcomeCaption == index) return reading;
+    return std::nullopt;
+}
 
 QPushButton* CreateGreyButton(const QString& objectName, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -76,15 +81,17 @@ QPushButton* CreateGreyButton(const QString& objectName, const QString& caption,
 
 }  // namespace
 
-frmMDI::frmMDI(ReadingsState& state, MessageBoxes& messages, QWidget* parent)
+MainWindow::MainWindow(ReadingsState& state, MessageBoxes& messages, const InputFormMakers& inputForms,
+                       QWidget* parent)
     : QMainWindow(parent),
       clipboardGuard_(new ClipboardGuard(this)),
       services_{state, messages, *clipboardGuard_, *this} {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(kMainCaption);
-    for (int test = 0; test < static_cast<int>(inputReserves_.size()); ++test)
-        inputReserves_[static_cast<std::size_t>(test)] =
-            std::make_unique<FormReserve>(*this, [this, test] { return CreateInputForm(test); });
+    for (std::size_t reading = 0; reading < kReadingCount; ++reading) {
+        const InputFormMaker make = inputForms[reading];
+        inputReserves_[reading] = std::make_unique<FormReserve>(*this, [this, make] { return make(services_); });
+    }
     createActions();
     createMenus();
 
@@ -95,7 +102,7 @@ frmMDI::frmMDI(ReadingsState& state, MessageBoxes& messages, QWidget* parent)
     layout->addWidget(createBanner());
     layout->addWidget(createChooser());
 
-    // The welcome panel lies over the area where the test forms appear.
+    // The welcome panel lies over the area where the reading forms appear.
     auto* area = new QWidget(centre);
     auto* areaLayout = new QGridLayout(area);
     areaLayout->setContentsMargins(0, 0, 0, 0);
@@ -106,57 +113,30 @@ frmMDI::frmMDI(ReadingsState& state, MessageBoxes& messages, QWidget* parent)
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     areaLayout->addWidget(mdiArea_, 0, 0);
     areaLayout->addWidget(createWelcomePanel(), 0, 0);
-    picMain_->raise();
+    welcomePanel_->raise();
     layout->addWidget(area, 1);
 
     layout->addWidget(createCoBrandBand());
     setCentralWidget(centre);
 }
 
-frmMDI::~frmMDI() = default;
+MainWindow::~MainWindow() = default;
 
-void frmMDI::createActions() {
-    auto create = [this](QAction*& action, const char* name, const QString& text) {
-        action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-    };
-    create(mnuExit_, "mnuExit", QStringLiteral("E&xit"));
-    create(mnuOnline_, "mnuOnline", QStringLiteral("&Online Help"));
-    create(mnuVisit_, "mnuVisit", QStringLiteral("&Visit Us Online"));
-    create(mnuUpdate_, "mnuUpdate", QStringLiteral("Check for Software &Update"));
-    create(mnuAbout_, "mnuAbout", QStringLiteral("&About Software"));
-    create(mnuDonate_, "mnuDonate", QStringLiteral("&Donate"));
-    create(mkmoney_, "mkmoney", QStringLiteral("Make Money &Online"));
-    // Switched off for good: the offer is reached through its label instead.
-    mkmoney_->setEnabled(false);
-
-    connect(mnuExit_, &QAction::triggered, this, &frmMDI::close);
-    connect(mnuOnline_, &QAction::triggered, this, [] { GoToOnlineHelp(); });
-    connect(mnuVisit_, &QAction::triggered, this, [] { GoToHomePage(); });
-    connect(mnuUpdate_, &QAction::triggered, this, [] { GoToUpdatePage(); });
-    connect(mnuAbout_, &QAction::triggered, this, &frmMDI::ShowAboutBox);
-    connect(mnuDonate_, &QAction::triggered, this, [] { GoToDonationInfo(); });
-    connect(mkmoney_, &QAction::triggered, this, [] { GoToFullBrandInfo(); });
+void MainWindow::createActions() {
+    exitAction_ = new QAction(QStringLiteral("E&xit"), this);
+    exitAction_->setObjectName(QStringLiteral("mnuExit"));
+    connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
 }
 
-void frmMDI::createMenus() {
+void MainWindow::createMenus() {
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(mnuExit_);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(mnuOnline_);
-    help->addAction(mnuVisit_);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    help->addAction(mnuUpdate_);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    help->addAction(mnuAbout_);
-    menuBar()->addAction(mnuDonate_);
-    menuBar()->addAction(mkmoney_);
+    file->addAction(exitAction_);
+    AddHelpMenus(menuBar(), this, kMainWindowMenus, [this] { ShowAboutBox(); });
 }
 
-QWidget* frmMDI::createBanner() {
+QWidget* MainWindow::createBanner() {
     auto* band = new PointerFrame(QStringLiteral("Picture6"), this);
     FillBackground(band, colours::kBand);
     auto* layout = new QHBoxLayout(band);
@@ -165,15 +145,13 @@ QWidget* frmMDI::createBanner() {
     banner->setFont(ProgramFont(9.75, true));
     SetTextColour(banner, colours::kLinkBlue);
     layout->addWidget(banner, 0, Qt::AlignCenter);
-    connect(band, &PointerFrame::clicked, this, [] { GoToHomePage(); });
-    connect(banner, &LinkLabel::clicked, this, [] { GoToHomePage(); });
+    connect(band, &PointerFrame::clicked, this, GoToHomePage);
+    connect(banner, &LinkLabel::clicked, this, GoToHomePage);
     return band;
 }
 
-QWidget* frmMDI::createChooser() {
-    auto* band = new QFrame(this);
-    band->setObjectName(QStringLiteral("Picture1"));
-    FillBackground(band, colours::kBand);
+QWidget* MainWindow::createChooser() {
+    QFrame* band = CreateBand(QStringLiteral("Picture1"), this);
     auto* layout = new QHBoxLayout(band);
     const int pictureSize = TwipsToPixels(720, this);
     auto addPicture = [&](const char* name, const QString& base) {
@@ -186,17 +164,14 @@ QWidget* frmMDI::createChooser() {
     auto* container = new QFrame(band);
     container->setObjectName(QStringLiteral("picButtonContainer"));
     auto* buttons = new QHBoxLayout(container);
-    const std::array<QString, 3> captions{QStringLiteral("&Friendship Compatibility Test"),
-                                          QStringLiteral("&Parent Compatibility Test"),
-                                          QStringLiteral("&Sibling Compatibility Test")};
-    for (int index = 0; index < 3; ++index) {
-        auto* button = CreateGreyButton(QStringLiteral("cmdSelectOption_%1").arg(index),
-                                        captions[static_cast<std::size_t>(index)], container);
+    for (Reading reading : kAllReadings) {
+        auto* button = CreateGreyButton(QStringLiteral("cmdSelectOption_%1").arg(ReadingIndex(reading)),
+                                        QLatin1String(WindowsOf(reading).chooserCaption), container);
         button->setMinimumHeight(TwipsToPixels(495, this));
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button);
         bandButtons_.push_back(button);
-        connect(button, &QPushButton::clicked, this, [this, index] { cmdSelectOption_Click(index); });
+        connect(button, &QPushButton::clicked, this, [this, reading] { ChooseReading(reading); });
     }
     layout->addWidget(container);
     layout->addStretch(1);
@@ -205,17 +180,17 @@ QWidget* frmMDI::createChooser() {
     return band;
 }
 
-QWidget* frmMDI::createWelcomePanel() {
+QWidget* MainWindow::createWelcomePanel() {
     auto* panel = new PointerFrame(QStringLiteral("picMain"), this);
     FillBackground(panel, colours::kDarkGreen);
-    connect(panel, &PointerFrame::mouseMoved, this, &frmMDI::picMain_MouseMove);
+    connect(panel, &PointerFrame::mouseMoved, this, &MainWindow::welcomePanelHovered);
     auto* layout = new QVBoxLayout(panel);
     layout->setSpacing(TwipsToPixels(180, this));
     layout->addStretch(1);
     for (const CaptionLook& look : kCaptions) {
-        const bool test = IsTestCaption(look.index);
+        const bool opensReading = ReadingOfCaption(look.index).has_value();
         auto* label = new LinkLabel(QStringLiteral("lblCaption_%1").arg(look.index), QLatin1String(look.text),
-                                    panel, test);
+                                    panel, opensReading);
         label->setFont(ProgramFont(look.pointSize, true));
         SetTextColour(label, look.colour);
         label->setAlignment(Qt::AlignCenter);
@@ -226,20 +201,18 @@ QWidget* frmMDI::createWelcomePanel() {
             label->setMinimumHeight(label->heightForWidth(label->width()));
         }
         layout->addWidget(label, 0, Qt::AlignHCenter);
-        lblCaption_[static_cast<std::size_t>(look.index)] = label;
+        captions_[static_cast<std::size_t>(look.index)] = label;
         const int index = look.index;
-        connect(label, &LinkLabel::clicked, this, [this, index] { lblCaption_Click(index); });
-        connect(label, &LinkLabel::mouseMoved, this, [this, index] { lblCaption_MouseMove(index); });
+        connect(label, &LinkLabel::clicked, this, [this, index] { captionClicked(index); });
+        connect(label, &LinkLabel::mouseMoved, this, [this, index] { captionHovered(index); });
     }
     layout->addStretch(2);
-    picMain_ = panel;
+    welcomePanel_ = panel;
     return panel;
 }
 
-QWidget* frmMDI::createCoBrandBand() {
-    auto* band = new QFrame(this);
-    band->setObjectName(QStringLiteral("PicCoBrand"));
-    FillBackground(band, colours::kBand);
+QWidget* MainWindow::createCoBrandBand() {
+    QFrame* band = CreateBand(QStringLiteral("PicCoBrand"), this);
     auto* layout = new QHBoxLayout(band);
     layout->setContentsMargins(TwipsToPixels(120, this), TwipsToPixels(60, this), TwipsToPixels(120, this),
                                TwipsToPixels(60, this));
@@ -251,27 +224,24 @@ QWidget* frmMDI::createCoBrandBand() {
     exitButton->setMinimumSize(TwipsToPixels(1215, this), TwipsToPixels(495, this));
     layout->addWidget(exitButton);
     bandButtons_.push_back(exitButton);
-    connect(exitButton, &QPushButton::clicked, this, &frmMDI::cmdMdiExit_Click);
+    connect(exitButton, &QPushButton::clicked, this, &MainWindow::close);
     return band;
 }
 
-void frmMDI::cmdSelectOption_Click(int index) { ShowTestForm(index); }
+void MainWindow::captionClicked(int index) { ChooseReading(ReadingOfCaption(index)); }
 
-void frmMDI::lblCaption_Click(int index) {
-    // Captions 3, 4 and 5 open the friendship, parent and sibling tests.
-    ShowTestForm(IsTestCaption(index) ? index - 3 : -1);
-}
-
-void frmMDI::lblCaption_MouseMove(int index) {
-    if (!IsTestCaption(index)) return;
-    QFont font = lblCaption_[static_cast<std::size_t>(index)]->font();
+void MainWindow::captionHovered(int index) {
+    if (!ReadingOfCaption(index)) return;
+    LinkLabel* label = captions_[static_cast<std::size_t>(index)];
+    QFont font = label->font();
     font.setUnderline(true);
-    lblCaption_[static_cast<std::size_t>(index)]->setFont(font);
+    label->setFont(font);
 }
 
-void frmMDI::picMain_MouseMove() {
+void MainWindow::welcomePanelHovered() {
+    // Caption 7, the instruction, is left as it is: it is never underlined.
     for (int index = 0; index <= 5; ++index) {
-        LinkLabel* label = lblCaption_[static_cast<std::size_t>(index)];
+        LinkLabel* label = captions_[static_cast<std::size_t>(index)];
         if (!label->font().underline()) continue;
         QFont font = label->font();
         font.setUnderline(false);
@@ -279,14 +249,12 @@ void frmMDI::picMain_MouseMove() {
     }
 }
 
-void frmMDI::cmdMdiExit_Click() { close(); }
-
-void frmMDI::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     EndProgram();
 }
 
-void frmMDI::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The input forms are made in reserve a moment after the window first
     // appears, while the user is still reading it.
@@ -295,35 +263,26 @@ void frmMDI::showEvent(QShowEvent* event) {
     for (const auto& reserve : inputReserves_) reserve->RefillSoon(kFirstReserveDelayMs);
 }
 
-void frmMDI::ShowTestForm(int testIndex) {
-    UnloadAllTestForms();
-    if (testIndex < 0 || testIndex >= static_cast<int>(inputReserves_.size())) return;
-    FormReserve& reserve = *inputReserves_[static_cast<std::size_t>(testIndex)];
-    TestForm* form = reserve.Take();
-    LoadTestForm(form);
+void MainWindow::ChooseReading(std::optional<Reading> reading) {
+    UnloadAllForms();
+    if (!reading) return;
+    FormReserve& reserve = *inputReserves_[ReadingIndex(*reading)];
+    ReadingForm* form = reserve.Take();
+    LoadForm(form);
     form->ShowForm();
     reserve.RefillAfterPaint(form);
 }
 
-TestForm* frmMDI::CreateInputForm(int testIndex) {
-    switch (testIndex) {
-        case kFriendshipTest: return new frmFriendshipCompatibilityTestMain(services_);
-        case kParentTest: return new frmParentCompatibilityTestMain(services_);
-        case kSiblingTest: return new frmSiblingCompatibilityTestMain(services_);
-        default: return nullptr;
-    }
-}
-
-void frmMDI::UnloadAllTestForms() {
-    std::vector<QPointer<TestForm>> forms = loadedForms_;
-    std::stable_sort(forms.begin(), forms.end(), [](const QPointer<TestForm>& a, const QPointer<TestForm>& b) {
-        return a && b && a->unloadOrder() < b->unloadOrder();
+void MainWindow::UnloadAllForms() {
+    std::vector<QPointer<ReadingForm>> forms = loadedForms_;
+    std::stable_sort(forms.begin(), forms.end(), [](const QPointer<ReadingForm>& a, const QPointer<ReadingForm>& b) {
+        return a && b && a->unloadRank() < b->unloadRank();
     });
-    for (const QPointer<TestForm>& form : forms)
+    for (const QPointer<ReadingForm>& form : forms)
         if (form) form->Unload();
 }
 
-void frmMDI::PrepareTestForm(TestForm* form) {
+void MainWindow::PrepareForm(ReadingForm* form) {
     auto* window = new QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setObjectName(form->objectName() + QStringLiteral("Window"));
@@ -338,8 +297,8 @@ void frmMDI::PrepareTestForm(TestForm* form) {
     if (QLayout* layout = form->layout()) layout->activate();
 }
 
-void frmMDI::LoadTestForm(TestForm* form) {
-    if (!qobject_cast<QMdiSubWindow*>(form->parentWidget())) PrepareTestForm(form);
+void MainWindow::LoadForm(ReadingForm* form) {
+    if (!qobject_cast<QMdiSubWindow*>(form->parentWidget())) PrepareForm(form);
     auto* window = static_cast<QMdiSubWindow*>(form->parentWidget());
     mdiArea_->addSubWindow(window);
     window->setWindowTitle(form->windowTitle());
@@ -350,7 +309,7 @@ void frmMDI::LoadTestForm(TestForm* form) {
     loadedForms_.emplace_back(form);
 }
 
-void frmMDI::ShowTestFormWindow(TestForm* form) {
+void MainWindow::ShowFormWindow(ReadingForm* form) {
     QWidget* window = form->parentWidget();
     if (!window) return;
     const bool firstShow = !window->property("shownOnce").toBool();
@@ -363,16 +322,16 @@ void frmMDI::ShowTestFormWindow(TestForm* form) {
     }
 }
 
-void frmMDI::TestFormUnloaded(TestForm* form) {
+void MainWindow::FormUnloaded(ReadingForm* form) {
     loadedForms_.erase(std::remove_if(loadedForms_.begin(), loadedForms_.end(),
-                                      [form](const QPointer<TestForm>& f) { return !f || f == form; }),
+                                      [form](const QPointer<ReadingForm>& f) { return !f || f == form; }),
                        loadedForms_.end());
     if (!ending_) SetWelcomeVisible(true);
 }
 
-void frmMDI::SetWelcomeVisible(bool visible) {
-    picMain_->setVisible(visible);
-    // While a test form is shown its own menus take the menu bar's place, and
+void MainWindow::SetWelcomeVisible(bool visible) {
+    welcomePanel_->setVisible(visible);
+    // While a reading form is shown its own menus take the menu bar's place, and
     // its own mnemonics (Alt+E for its "&Exit", Alt+P, Alt+F) win over the
     // band buttons', which would otherwise make them ambiguous.
     menuBar()->setVisible(visible);
@@ -382,17 +341,17 @@ void frmMDI::SetWelcomeVisible(bool visible) {
     }
 }
 
-void frmMDI::ShowAboutBox() {
-    if (!aboutBox_) aboutBox_ = new frmAbout(this);
+void MainWindow::ShowAboutBox() {
+    if (!aboutBox_) aboutBox_ = new AboutBox(this);
     aboutBox_->show();
     aboutBox_->raise();
     aboutBox_->activateWindow();
 }
 
-void frmMDI::EndProgram() {
+void MainWindow::EndProgram() {
     if (ending_) return;
     ending_ = true;
-    UnloadAllTestForms();
+    UnloadAllForms();
     if (aboutBox_) aboutBox_->reject();
     QApplication::quit();
 }

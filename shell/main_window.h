@@ -4,52 +4,51 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "shell/test_form.h"
+#include "shell/form_host.h"
 
 class QAction;
+class QDialog;
 class QMdiArea;
 class QPushButton;
 
 namespace kinlume {
 
-class ClipboardGuard;
 class FormReserve;
 class LinkLabel;
-class MessageBoxes;
 
-// The main window: the banner, the test chooser, the welcome panel over the
-// area where the test forms appear, and the co-branding band with "&Exit".
-class frmMDI : public QMainWindow, public TestFormHost {
+// The main window: the banner, the reading chooser, the welcome panel over
+// the area where the reading forms appear, and the co-branding band with
+// "&Exit".
+class MainWindow : public QMainWindow, public FormHost {
     Q_OBJECT
 public:
-    frmMDI(ReadingsState& state, MessageBoxes& messages, QWidget* parent = nullptr);
-    ~frmMDI() override;
+    MainWindow(ReadingsState& state, MessageBoxes& messages, const InputFormMakers& inputForms,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // Opens a test: 0 friendship, 1 parent, 2 sibling. Any loaded test form
-    // is unloaded first, so a test always starts afresh; any other index only
-    // unloads.
-    void ShowTestForm(int testIndex);
+    // Unloads every reading form, so that a reading always starts afresh;
+    // then opens a fresh input form of `reading`, when one is given.
+    void ChooseReading(std::optional<Reading> reading);
     // Unloads every form, the About box included, and ends the program.
     void EndProgram();
 
-    void PrepareTestForm(TestForm* form) override;
-    void LoadTestForm(TestForm* form) override;
-    void ShowTestFormWindow(TestForm* form) override;
-    void TestFormUnloaded(TestForm* form) override;
+    void PrepareForm(ReadingForm* form) override;
+    void LoadForm(ReadingForm* form) override;
+    void ShowFormWindow(ReadingForm* form) override;
+    void FormUnloaded(ReadingForm* form) override;
     void ShowAboutBox() override;
-
-public slots:
-    void cmdSelectOption_Click(int index);
-    void lblCaption_Click(int index);
-    void lblCaption_MouseMove(int index);
-    void picMain_MouseMove();
-    void cmdMdiExit_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private slots:
+    void captionClicked(int index);
+    void captionHovered(int index);
+    void welcomePanelHovered();
 
 private:
     void createActions();
@@ -58,32 +57,25 @@ private:
     QWidget* createChooser();
     QWidget* createWelcomePanel();
     QWidget* createCoBrandBand();
-    void UnloadAllTestForms();
+    void UnloadAllForms();
     void SetWelcomeVisible(bool visible);
-    TestForm* CreateInputForm(int testIndex);
 
     ClipboardGuard* clipboardGuard_;
     FormServices services_;
-    // One input form of each test waits in reserve; declared after the
+    // One input form of each reading waits in reserve; declared after the
     // services so that the forms in reserve go before what they use.
-    std::array<std::unique_ptr<FormReserve>, 3> inputReserves_;
+    std::array<std::unique_ptr<FormReserve>, kReadingCount> inputReserves_;
     QMdiArea* mdiArea_ = nullptr;
-    QWidget* picMain_ = nullptr;
-    std::array<LinkLabel*, 8> lblCaption_{};
-    // The band buttons whose mnemonics step aside while a test form is shown.
+    QWidget* welcomePanel_ = nullptr;
+    std::array<LinkLabel*, 8> captions_{};
+    // The band buttons whose mnemonics step aside while a reading form is shown.
     std::vector<QPushButton*> bandButtons_;
-    std::vector<QPointer<TestForm>> loadedForms_;
+    std::vector<QPointer<ReadingForm>> loadedForms_;
     QPointer<QDialog> aboutBox_;
     bool ending_ = false;
     bool reservesStarted_ = false;
 
-    QAction* mnuExit_ = nullptr;
-    QAction* mnuOnline_ = nullptr;
-    QAction* mnuVisit_ = nullptr;
-    QAction* mnuUpdate_ = nullptr;
-    QAction* mnuAbout_ = nullptr;
-    QAction* mnuDonate_ = nullptr;
-    QAction* mkmoney_ = nullptr;
+    QAction* exitAction_ = nullptr;
 };
 
 }  // namespace kinlume

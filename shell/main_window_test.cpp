@@ -1,7 +1,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "shell/gui_test_support.h"
+#include "testing/gui_test_support.h"
 #include "shell/web_links.h"
 
 using namespace kinlume;
@@ -37,7 +37,7 @@ void MainWindowTest::opensOnTheWelcomePanel() {
     QCOMPARE(f.window.objectName(), QStringLiteral("frmMDI"));
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Kinlume v1.25"));
     QVERIFY(Find<QWidget>(&f.window, "picMain")->isVisible());
-    QVERIFY(LoadedTestForms(f.window).isEmpty());
+    QVERIFY(LoadedReadingForms(f.window).isEmpty());
     const QStringList captions{"Welcome to Kinlume", "", "Kinlume comprises of the following softwares",
                                "Friendship Compatibility Test", "Parent Compatibility Test",
                                "Sibling Compatibility Test", "",
@@ -95,7 +95,7 @@ void MainWindowTest::chooserOpensEachTest() {
     Fixture f;
     QWidget* input = f.Open(test, form);
     QVERIFY(input);
-    QCOMPARE(VisibleTestForms(f.window), QStringList{form});
+    QCOMPARE(VisibleReadingForms(f.window), QStringList{form});
     QVERIFY(!Find<QWidget>(&f.window, "picMain")->isVisible());
     QCOMPARE(input->windowTitle(), caption);
     // Placed at the top, centred on the screen's width.
@@ -113,7 +113,7 @@ void MainWindowTest::choosingATestAgainStartsAfresh() {
     Pick(first, "cboMonth", 5);
     QWidget* second = f.Open(0, kFriendshipInput);
     QVERIFY(second != nullptr);
-    QCOMPARE(LoadedTestForms(f.window).size(), 1);
+    QCOMPARE(LoadedReadingForms(f.window).size(), 1);
     QCOMPARE(TextOf(second, "txtName"), QString());
     QCOMPARE(Find<QComboBox>(second, "cboMonth")->currentIndex(), 0);
 }
@@ -124,10 +124,10 @@ void MainWindowTest::choosingAnotherTestClosesTheOpenOne() {
     Find<QLineEdit>(input, "txtName")->setText("ANN");
     Click(input, "cmdCompatibilityWithSibling");
     Settle();
-    QCOMPARE(VisibleTestForms(f.window), QStringList{"frmSiblingCompatibilityTestDisplay"});
+    QCOMPARE(VisibleReadingForms(f.window), QStringList{"frmSiblingCompatibilityTestDisplay"});
     f.Open(1, kParentInput);
-    QCOMPARE(LoadedTestForms(f.window).size(), 1);
-    QCOMPARE(VisibleTestForms(f.window), QStringList{kParentInput});
+    QCOMPARE(LoadedReadingForms(f.window).size(), 1);
+    QCOMPARE(VisibleReadingForms(f.window), QStringList{kParentInput});
 }
 
 void MainWindowTest::captionClicks_data() {
@@ -151,17 +151,17 @@ void MainWindowTest::captionClicks() {
     Settle();
     Click(Find<QWidget>(&f.window, "frmFriendshipCompatibilityTestDisplay"), "cmdExit");
     Settle();
-    QCOMPARE(LoadedTestForms(f.window).size(), 1);
+    QCOMPARE(LoadedReadingForms(f.window).size(), 1);
     QVERIFY(Find<QWidget>(&f.window, "picMain")->isVisible());
 
     ClickLabel(&f.window, QStringLiteral("lblCaption_%1").arg(caption));
     Settle();
     if (opens.isEmpty()) {
-        QVERIFY(LoadedTestForms(f.window).isEmpty());
+        QVERIFY(LoadedReadingForms(f.window).isEmpty());
         QVERIFY(Find<QWidget>(&f.window, "picMain")->isVisible());
     } else {
-        QCOMPARE(VisibleTestForms(f.window), QStringList{opens});
-        QCOMPARE(LoadedTestForms(f.window).size(), 1);
+        QCOMPARE(VisibleReadingForms(f.window), QStringList{opens});
+        QCOMPARE(LoadedReadingForms(f.window).size(), 1);
         QVERIFY(!Find<QWidget>(&f.window, "picMain")->isVisible());
     }
 }
@@ -216,8 +216,7 @@ void MainWindowTest::links() {
 
 void MainWindowTest::aboutBoxIsModalAndKeepsItsLinks() {
     Fixture f;
-    Trigger(&f.window, "mnuAbout");
-    auto* about = Find<QDialog>(&f.window, "frmAbout");
+    auto* about = f.OpenAboutBox(&f.window);
     QVERIFY(about && about->isVisible());
     QCOMPARE(about->windowModality(), Qt::ApplicationModal);
     QCOMPARE(about->windowTitle(), QStringLiteral("Kinlume v1.25"));
@@ -232,8 +231,7 @@ void MainWindowTest::aboutBoxIsModalAndKeepsItsLinks() {
     QTest::keyClick(about, Qt::Key_Escape);
     Settle();
     QVERIFY(!Find<QDialog>(&f.window, "frmAbout"));
-    Trigger(&f.window, "mnuAbout");
-    Click(Find<QDialog>(&f.window, "frmAbout"), "cmdOK");
+    Click(f.OpenAboutBox(&f.window), "cmdOK");
     Settle();
     QVERIFY(!Find<QDialog>(&f.window, "frmAbout"));
 }
@@ -260,7 +258,7 @@ void MainWindowTest::exitUnloadsEveryForm() {
         f.window.close();
     Settle();
     QVERIFY(!f.window.isVisible());
-    QVERIFY(LoadedTestForms(f.window).isEmpty());
+    QVERIFY(LoadedReadingForms(f.window).isEmpty());
     QVERIFY(!Find<QDialog>(&f.window, "frmAbout"));
 }
 

@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <map>
 
-#include "shell/gui_test_support.h"
+#include "testing/gui_test_support.h"
 #include "shell/startup.h"
 #include "shell/web_links.h"
 

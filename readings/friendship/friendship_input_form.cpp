@@ -1,0 +1,65 @@
+#include "readings/friendship/friendship_input_form.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "readings/friendship/friendship_result_form.h"
+#include "readings/friendship/friendship_rules.h"
+#include "shell/look.h"
+#include "shell/name_box.h"
+#include "shell/tab_order.h"
+#include "signs/sun_sign.h"
+
+namespace kinlume {
+
+FriendshipInputForm::FriendshipInputForm(FormServices& services) : InputForm(services, Reading::Friendship) {
+    auto* body = new QGroupBox(QStringLiteral("Friendship Compatibility"), this);
+    body->setObjectName(QStringLiteral("fraFriendshipCompatibility"));
+    auto* layout = new QVBoxLayout(body);
+    auto* welcome = new QLabel(QStringLiteral("Welcome to Orvane Friendship Compatibility Test"), body);
+    welcome->setObjectName(QStringLiteral("Label12"));
+    welcome->setFont(ProgramFont(11, true));
+    auto* invitation = new QLabel(QStringLiteral("Take the test now and understand your friendship better! "), body);
+    invitation->setObjectName(QStringLiteral("Label13"));
+    layout->addWidget(welcome);
+    layout->addWidget(invitation);
+
+    AddYourDetails(layout);
+    QGridLayout* friends = AddPersonBlock(layout, "Frame3", QStringLiteral("Enter Your Friend's Details"));
+    friendNameBox_ = AddNameRow(friends, 0, "Label9", "txtFriendName");
+    friendDate_ = AddDateRow(friends, 1,
+                             {"Label8", "Label11", "Label4", "Label10", "Friend's DOB", "cboFriendDate",
+                              "cboFriendMonth", "cboFriendYear"},
+                             this);
+
+    QPushButton* run = FinishInputForm(body, layout, QStringLiteral("cmdCompatibilityWithFriend"),
+                                       QStringLiteral("mnuGeCompatibilityWithFriend"),
+                                       QStringLiteral("Get My Compatibility With My &Friend"));
+
+    SetTabOrder({nameBox_, yourDate_.day, yourDate_.month, yourDate_.year, friendNameBox_, friendDate_.day,
+                 friendDate_.month, friendDate_.year, run, exitButton_});
+}
+
+QWidget* FriendshipInputForm::InitialFocus() const { return nameBox_; }
+
+EntryForm FriendshipInputForm::Entries() const {
+    return {nameBox_->text().toStdString(), yourDate_.date(), friendNameBox_->text().toStdString(),
+            {{friendDate_.date(), kFriendDateMessage}}};
+}
+
+NameBox* FriendshipInputForm::NameBoxForFocus(FocusAfterFailure focus) const {
+    return focus == FocusAfterFailure::FriendNameBox ? friendNameBox_ : InputForm::NameBoxForFocus(focus);
+}
+
+ResultForm* FriendshipInputForm::MakeResultForm() { return new FriendshipResultForm(services_, this); }
+
+void FriendshipInputForm::ComputeReading(ReadingsState& state) {
+    AssignSign(state.FriendSign, friendDate_.SunSign());
+    ComputeFriendshipVerdict(state);
+    ComputeFriendshipPairSentence(state);
+}
+
+}  // namespace kinlume

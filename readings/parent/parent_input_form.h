@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/input_form.h"
+
+namespace kinlume {
+
+// Where the user enters their name and date of birth and their father's and
+// mother's dates of birth.
+class ParentInputForm : public InputForm {
+    Q_OBJECT
+public:
+    explicit ParentInputForm(FormServices& services);
+    QWidget* InitialFocus() const override;
+
+protected:
+    EntryForm Entries() const override;
+    void ComputeReading(ReadingsState& state) override;
+    ResultForm* MakeResultForm() override;
+
+private:
+    DatePickers fatherDate_;
+    DatePickers motherDate_;
+};
+
+}  // namespace kinlume

@@ -1,0 +1,75 @@
+#include "readings/parent/parent_result_form.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "readings/child_profiles.h"
+#include "readings/parent/parent_rules.h"
+#include "readings/readings_state.h"
+#include "shell/profile_box.h"
+#include "shell/tab_order.h"
+
+namespace kinlume {
+
+ParentResultForm::ParentResultForm(FormServices& services, ReadingForm* inputForm)
+    : ResultForm(services, Reading::Parent, inputForm) {
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    verdicts_ = new QGroupBox(QStringLiteral("Level Of Compatibility"), body);
+    verdicts_->setObjectName(QStringLiteral("fraParentResult"));
+    auto* verdictRow = new QHBoxLayout(verdicts_);
+    auto* fatherVerdict = new QVBoxLayout;
+    auto* motherVerdict = new QVBoxLayout;
+    fatherVerdict_ = AddHeadedValue(fatherVerdict, "Label4", QStringLiteral("Compatibility With Your Father"),
+                                            "lblFatherCompatibility");
+    motherVerdict_ = AddHeadedValue(motherVerdict, "Label5", QStringLiteral("Compatibility With Your Mother"),
+                                            "lblMotherCompatibility");
+    verdictRow->addLayout(fatherVerdict);
+    verdictRow->addLayout(motherVerdict);
+    layout->addWidget(verdicts_);
+
+    auto* parents = new QGroupBox(QStringLiteral("Parent Compatibility"), body);
+    parents->setObjectName(QStringLiteral("Frame1"));
+    auto* columns = new QHBoxLayout(parents);
+    auto* fatherColumn = new QVBoxLayout;
+    auto* motherColumn = new QVBoxLayout;
+    fatherSign_ = AddHeadedValue(fatherColumn, "Label6", QStringLiteral("Your Father's Sun Sign"), "lblFatherSunSig");
+    motherSign_ = AddHeadedValue(motherColumn, "Label3", QStringLiteral("Your Mother's Sun Sign"), "lblMotherSunSig");
+    fatherProfile_ =
+        AddHeadedProfile(fatherColumn, "txt", QStringLiteral("Your Father's Profile As A Parent"), "txtFatherProfile");
+    motherProfile_ =
+        AddHeadedProfile(motherColumn, "Label2", QStringLiteral("Your Mother's Profile As A Parent"), "txtMotherProfile");
+    columns->addLayout(fatherColumn);
+    columns->addLayout(motherColumn);
+    layout->addWidget(parents);
+
+    auto* yours = new QGroupBox(QStringLiteral("Your Profile"), body);
+    yours->setObjectName(QStringLiteral("Frame3"));
+    auto* yourColumn = new QVBoxLayout(yours);
+    yourSign_ = AddHeadedValue(yourColumn, "s", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
+    yourProfile_ =
+        AddHeadedProfile(yourColumn, "Label9", QStringLiteral("Your Profile As A Child"), "txtYourProfileAsAChild");
+    layout->addWidget(yours);
+
+    BuildResultFrame(body, BrandInFront::FullBrand);
+    SetTabOrder({backButton_, exitButton_, yourProfile_, fatherProfile_, motherProfile_});
+}
+
+void ParentResultForm::ShowReading(const ReadingsState& state) {
+    SetValue(fatherVerdict_, state.FatherCompatibility);
+    SetValue(motherVerdict_, state.MotherCompatibility);
+    SetValue(yourSign_, state.YourSign);
+    yourProfile_->SetProfile(ChildProfileText(state.YourSign));
+    SetValue(fatherSign_, state.FatherSign);
+    fatherProfile_->SetProfile(FatherProfileText(state.FatherSign));
+    SetValue(motherSign_, state.MotherSign);
+    motherProfile_->SetProfile(MotherProfileText(state.MotherSign));
+    verdicts_->raise();
+}
+
+}  // namespace kinlume

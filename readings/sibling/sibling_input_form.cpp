@@ -1,0 +1,60 @@
+#include "readings/sibling/sibling_input_form.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "readings/sibling/sibling_result_form.h"
+#include "readings/sibling/sibling_rules.h"
+#include "shell/name_box.h"
+#include "shell/tab_order.h"
+#include "signs/sun_sign.h"
+
+namespace kinlume {
+
+SiblingInputForm::SiblingInputForm(FormServices& services) : InputForm(services, Reading::Sibling) {
+    auto* body = new QGroupBox(QStringLiteral("Sibling Compatibility"), this);
+    body->setObjectName(QStringLiteral("fraSiblingCompatibility"));
+    auto* layout = new QVBoxLayout(body);
+    auto* welcome = new QLabel(
+        QStringLiteral("Welcome to Orvane Sibling Compatibility Test. Take the test today and know the kind of "
+                       "relationship you share with your brothers and sisters. Maybe knowing more about each other "
+                       "will help you get along better with each other. "),
+        body);
+    welcome->setObjectName(QStringLiteral("Label4"));
+    welcome->setWordWrap(true);
+    layout->addWidget(welcome);
+
+    AddYourDetails(layout);
+    QGridLayout* siblings = AddPersonBlock(layout, "Frame3", QStringLiteral("Enter Your Sibling Details"));
+    siblingDate_ = AddDateRow(siblings, 0,
+                              {"Label22", "Label20", "Label23", "Label21", "Sibling's DOB", "cboSiblingDate",
+                               "cboSiblingMonth", "cboSiblingYear"},
+                              this);
+
+    QPushButton* run = FinishInputForm(body, layout, QStringLiteral("cmdCompatibilityWithSibling"),
+                                       QStringLiteral("mnuGetMyCompatibilityWithSibling"),
+                                       QStringLiteral("Get My Compatibility With My Brother / Sister"));
+
+    // Unlike the other two forms, this one opens on "&Exit" and tabs through
+    // its lists out of reading order; users of it know it that way.
+    SetTabOrder({exitButton_, run, yourDate_.month, nameBox_, yourDate_.day, yourDate_.year, siblingDate_.year,
+                 siblingDate_.day, siblingDate_.month});
+}
+
+QWidget* SiblingInputForm::InitialFocus() const { return exitButton_; }
+
+EntryForm SiblingInputForm::Entries() const {
+    return {nameBox_->text().toStdString(), yourDate_.date(), std::nullopt, {{siblingDate_.date(), kSiblingDateMessage}}};
+}
+
+ResultForm* SiblingInputForm::MakeResultForm() { return new SiblingResultForm(services_, this); }
+
+void SiblingInputForm::ComputeReading(ReadingsState& state) {
+    AssignSign(state.SiblingSign, siblingDate_.SunSign());
+    ComputeSiblingResult(state);
+}
+
+}  // namespace kinlume

@@ -1,0 +1,61 @@
+#include "readings/sibling/sibling_result_form.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "readings/child_profiles.h"
+#include "readings/readings_state.h"
+#include "shell/profile_box.h"
+#include "shell/tab_order.h"
+
+namespace kinlume {
+
+SiblingResultForm::SiblingResultForm(FormServices& services, ReadingForm* inputForm)
+    : ResultForm(services, Reading::Sibling, inputForm) {
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* verdict = new QGroupBox(QStringLiteral(" Level Of Compatibility"), body);
+    verdict->setObjectName(QStringLiteral("fraSiblingResult"));
+    auto* verdictColumn = new QVBoxLayout(verdict);
+    verdict_ = AddHeadedValue(verdictColumn, "Label2", QStringLiteral("Compatibility With Your Sibling"),
+                                             "lblSiblingCompatibility");
+    pairSentence_ =
+        AddSentence(verdictColumn, "lblCompatibilityResult", QStringLiteral("About you and your sibling"));
+    layout->addWidget(verdict);
+
+    auto* profiles = new QHBoxLayout;
+    auto* yours = new QGroupBox(QStringLiteral("Your Profile"), body);
+    yours->setObjectName(QStringLiteral("Frame3"));
+    auto* yourColumn = new QVBoxLayout(yours);
+    yourSign_ = AddHeadedValue(yourColumn, "s", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
+    yourProfile_ = AddHeadedProfile(yourColumn, "Label9", QStringLiteral("Your Profile"), "txtYourProfile");
+    auto* siblings = new QGroupBox(QStringLiteral("Sibling Profile"), body);
+    siblings->setObjectName(QStringLiteral("Frame1"));
+    auto* siblingColumn = new QVBoxLayout(siblings);
+    siblingSign_ =
+        AddHeadedValue(siblingColumn, "Label3", QStringLiteral("Your Sibling's Sun Sign"), "lblYourSiblingSunSign");
+    siblingProfile_ =
+        AddHeadedProfile(siblingColumn, "Label5", QStringLiteral("Your Sibling's Profile"), "txtYourSiblingProfile");
+    profiles->addWidget(yours);
+    profiles->addWidget(siblings);
+    layout->addLayout(profiles);
+
+    BuildResultFrame(body, BrandInFront::FullBrand);
+    SetTabOrder({backButton_, exitButton_, yourProfile_, siblingProfile_});
+}
+
+void SiblingResultForm::ShowReading(const ReadingsState& state) {
+    SetValue(yourSign_, state.YourSign);
+    yourProfile_->SetProfile(ChildProfileText(state.YourSign));
+    SetValue(siblingSign_, state.SiblingSign);
+    siblingProfile_->SetProfile(ChildProfileText(state.SiblingSign));
+    SetValue(pairSentence_, state.SiblingPairSentence);
+    SetValue(verdict_, state.SiblingCompatibility);
+}
+
+}  // namespace kinlume

@@ -1,0 +1,39 @@
+#include "shell/help_menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/web_links.h"
+
+namespace kinlume {
+
+void AddHelpMenus(QMenuBar* bar, QWidget* owner, const HelpMenuNames& names, std::function<void()> showAbout) {
+    auto create = [owner](const char* name, const QString& text, std::function<void()> handler) {
+        auto* action = new QAction(text, owner);
+        action->setObjectName(QLatin1String(name));
+        QObject::connect(action, &QAction::triggered, owner, std::move(handler));
+        return action;
+    };
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    auto separator = [owner, help](const char* name) {
+        QAction* action = help->addSeparator();
+        action->setParent(owner);
+        action->setObjectName(QLatin1String(name));
+    };
+    help->addAction(create("mnuOnline", QStringLiteral("&Online Help"), GoToOnlineHelp));
+    help->addAction(create("mnuVisit", QStringLiteral("&Visit Us Online"), GoToHomePage));
+    separator(names.firstSeparator);
+    help->addAction(create("mnuUpdate", QLatin1String(names.updateText), GoToUpdatePage));
+    separator(names.secondSeparator);
+    help->addAction(create("mnuAbout", QStringLiteral("&About Software"), std::move(showAbout)));
+
+    bar->addAction(create("mnuDonate", QStringLiteral("&Donate"), GoToDonationInfo));
+    // Switched off for good: the offer is reached through its label instead.
+    QAction* makeMoney = create(names.makeMoney, QStringLiteral("Make Money &Online"), GoToFullBrandInfo);
+    makeMoney->setEnabled(false);
+    bar->addAction(makeMoney);
+}
+
+}  // namespace kinlume

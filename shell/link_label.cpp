@@ -1,0 +1,49 @@
+#include "shell/link_label.h"
+
+#include <QMouseEvent>
+
+namespace kinlume {
+
+PointerWatcher::PointerWatcher(QWidget* watched, bool handPointer) : QObject(watched) {
+    watched->setMouseTracking(true);
+    if (handPointer) watched->setCursor(Qt::PointingHandCursor);
+    watched->installEventFilter(this);
+}
+
+bool PointerWatcher::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool click = pressed_ && mouse->button() == Qt::LeftButton &&
+                               static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+            pressed_ = false;
+            if (click) emit clicked();
+            return true;
+        }
+        case QEvent::MouseMove:
+            emit mouseMoved();
+            return true;
+        default:
+            return false;
+    }
+}
+
+LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool handPointer)
+    : QLabel(text, parent) {
+    setObjectName(objectName);
+    auto* watcher = new PointerWatcher(this, handPointer);
+    connect(watcher, &PointerWatcher::clicked, this, &LinkLabel::clicked);
+    connect(watcher, &PointerWatcher::mouseMoved, this, &LinkLabel::mouseMoved);
+}
+
+PointerFrame::PointerFrame(const QString& objectName, QWidget* parent) : QFrame(parent) {
+    setObjectName(objectName);
+    auto* watcher = new PointerWatcher(this, false);
+    connect(watcher, &PointerWatcher::clicked, this, &PointerFrame::clicked);
+    connect(watcher, &PointerWatcher::mouseMoved, this, &PointerFrame::mouseMoved);
+}
+
+}  // namespace kinlume

@@ -1,0 +1,129 @@
+#include "shell/profile_box.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTextDocumentFragment>
+
+#include "shell/qt_text.h"
+
+namespace kinlume {
+
+const QString ClipboardGuard::kProfileTextFormat = QStringLiteral("application/x-kinlume-profile-text");
+
+ClipboardGuard::ClipboardGuard(QObject* parent) : QObject(parent) {
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
+            [this](QClipboard::Mode mode) { ClipboardChanged(mode); });
+}
+
+namespace {
+
+// The offscreen platform keeps its clipboard inside the process, where it is
+// always ours although it never says so.
+bool OwnsClipboard(const QClipboard* clipboard, QClipboard::Mode mode) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return true;
+    return mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+}
+
+}  // namespace
+
+void ClipboardGuard::ClipboardChanged(int mode) {
+    if (mode != QClipboard::Clipboard && mode != QClipboard::Selection) return;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto clipboardMode = static_cast<QClipboard::Mode>(mode);
+    // Only our own data is looked at, so this never waits on another program.
+    bool ours = false;
+    if (OwnsClipboard(clipboard, clipboardMode)) {
+        const QMimeData* data = clipboard->mimeData(clipboardMode);
+        ours = data && data->hasFormat(kProfileTextFormat);
+    }
+    holdsProfileText_[static_cast<std::size_t>(mode)] = ours;
+}
+
+void ClipboardGuard::ClearProfileText() {
+    for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        auto& holds = holdsProfileText_[static_cast<std::size_t>(mode)];
+        if (!holds) continue;
+        holds = false;
+        QGuiApplication::clipboard()->clear(mode);
+    }
+}
+
+ProfileBox::ProfileBox(const QString& objectName, ClipboardGuard& guard, QWidget* parent)
+    : QPlainTextEdit(parent), guard_(guard) {
+    setObjectName(objectName);
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    viewport()->setMouseTracking(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { guard_.ClearProfileText(); });
+}
+
+void ProfileBox::SetProfile(std::optional<std::string_view> text) {
+    if (!text) return;
+    // Paragraphs are separated by CR LF in the tables; the box wants LF.
+    QString shown = ToQString(*text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    pending_ = std::move(shown);
+    if (!holdUntilShown_ || isVisible()) ShowPendingProfile();
+}
+
+void ProfileBox::ShowPendingProfile() {
+    if (!pending_) return;
+    // Straight into the document: the box's own setPlainText would also
+    // move the cursor and scroll to it, laying the text out a second time.
+    document()->setPlainText(*pending_);
+    pending_.reset();
+    // The text shows from its start. The cursor follows there once the box
+    // is entered: placing it now would lay the text out a second time.
+    cursorToStart_ = true;
+    if (hasFocus()) PlaceCursorAtStart();
+}
+
+void ProfileBox::PlaceCursorAtStart() {
+    if (!cursorToStart_) return;
+    cursorToStart_ = false;
+    setTextCursor(QTextCursor(document()));
+}
+
+void ProfileBox::focusInEvent(QFocusEvent* event) {
+    PlaceCursorAtStart();
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void ProfileBox::showEvent(QShowEvent* event) {
+    ShowPendingProfile();
+    QPlainTextEdit::showEvent(event);
+}
+
+void ProfileBox::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    guard_.ClearProfileText();
+}
+
+void ProfileBox::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    guard_.ClearProfileText();
+}
+
+void ProfileBox::mouseMoveEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    guard_.ClearProfileText();
+}
+
+void ProfileBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    guard_.ClearProfileText();
+}
+
+QMimeData* ProfileBox::createMimeDataFromSelection() const {
+    // The editor's own data lists a fixed set of formats, so the text goes
+    // into plain data that can carry the profile mark.
+    auto* data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText());
+    data->setData(ClipboardGuard::kProfileTextFormat, QByteArray("1"));
+    return data;
+}
+
+}  // namespace kinlume

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace kinlume {
+
+// Keeps the readings' texts from being copied out of the program without
+// touching anything else on the clipboard: it remembers whether what the
+// clipboard (or the X11 selection) holds was taken from a profile box, and
+// empties it only then.
+class ClipboardGuard : public QObject {
+    Q_OBJECT
+public:
+    explicit ClipboardGuard(QObject* parent = nullptr);
+    static const QString kProfileTextFormat;
+    // Cheap: no clipboard round trip unless profile text is held.
+    void ClearProfileText();
+private:
+    void ClipboardChanged(int mode);
+    std::array<bool, 2> holdsProfileText_{false, false};
+};
+
+// A read-only, multi-line box for a profile paragraph, with a vertical
+// scroll bar. Every change, click and mouse event asks the guard to clear
+// copied profile text.
+class ProfileBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    ProfileBox(const QString& objectName, ClipboardGuard& guard, QWidget* parent);
+    // A text that was not found leaves the box as it was.
+    void SetProfile(std::optional<std::string_view> text);
+    // From now on a text given while the box is not on screen waits until
+    // the box is shown (or ShowPendingProfile), so that it is laid out once,
+    // at the box's real width. Whoever asks for this shows the box, or calls
+    // ShowPendingProfile, before anyone looks at the text.
+    void HoldTextUntilShown() { holdUntilShown_ = true; }
+    // Puts a text that is still waiting into the box now.
+    void ShowPendingProfile();
+protected:
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+private:
+    void PlaceCursorAtStart();
+
+    ClipboardGuard& guard_;
+    std::optional<QString> pending_;
+    bool holdUntilShown_ = false;
+    bool cursorToStart_ = false;
+};
+
+}  // namespace kinlume

@@ -1,0 +1,110 @@
+#include "shell/reading_form.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/help_menus.h"
+#include "shell/link_label.h"
+#include "shell/look.h"
+#include "shell/reading_windows.h"
+#include "shell/web_links.h"
+
+namespace kinlume {
+
+ReadingForm::ReadingForm(FormServices& services, Reading reading, Kind kind)
+    : services_(services), reading_(reading), kind_(kind) {
+    const ReadingWindows& windows = WindowsOf(reading);
+    setObjectName(QLatin1String(kind == Kind::Input ? windows.inputForm : windows.resultForm));
+    setWindowTitle(QLatin1String(windows.title));
+    setSizeGripEnabled(false);
+    exitAction_ = CreateAction(QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    exitButton_ = CreateButton(QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
+    exitButton_->setDefault(true);
+    connect(exitButton_, &QPushButton::clicked, this, &ReadingForm::Unload);
+    connect(exitAction_, &QAction::triggered, this, &ReadingForm::Unload);
+}
+
+std::size_t ReadingForm::unloadRank() const {
+    return (kind_ == Kind::Result ? kReadingCount : 0) + ReadingIndex(reading_);
+}
+
+QPushButton* ReadingForm::CreateButton(const QString& objectName, const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    button->setFont(ProgramFont(8.25, true));
+    button->setMinimumWidth(TwipsToPixels(1215, this));
+    // Only "&Exit" answers Enter when no other button has the focus.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QAction* ReadingForm::CreateAction(const QString& objectName, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(objectName);
+    return action;
+}
+
+void ReadingForm::BuildFrame(QWidget* body, BrandInFront front,
+                             std::initializer_list<QPushButton*> buttonsAfterExit) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(menuBar_);
+
+    QWidget* top = CreateBand(QStringLiteral("Frame2"), this);
+    auto* topLayout = new QHBoxLayout(top);
+    auto* forum = new LinkLabel(QStringLiteral("Label61"), kFormBannerText, top);
+    forum->setFont(ProgramFont(8.25, true));
+    SetTextColour(forum, colours::kLinkBlue);
+    topLayout->addWidget(forum, 0, Qt::AlignCenter);
+    connect(forum, &LinkLabel::clicked, this, GoToHomePage);
+    layout->addWidget(top);
+
+    auto* bodyHolder = new QWidget(this);
+    auto* bodyLayout = new QVBoxLayout(bodyHolder);
+    const int margin = TwipsToPixels(120, this);
+    bodyLayout->setContentsMargins(margin, margin, margin, margin);
+    bodyLayout->addWidget(body);
+    layout->addWidget(bodyHolder, 1);
+
+    QWidget* bottom = CreateBand(QStringLiteral("Frame5"), this);
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->addWidget(CreateBrandSpot(bottom, front, TwipsToPixels(6600, this)));
+    bottomLayout->addStretch(1);
+    bottomLayout->addWidget(exitButton_);
+    for (QPushButton* button : buttonsAfterExit) bottomLayout->addWidget(button);
+    layout->addWidget(bottom);
+}
+
+void ReadingForm::CreateMenus(std::initializer_list<QAction*> fileEntries) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    for (QAction* entry : fileEntries) file->addAction(entry);
+    file->addAction(exitAction_);
+    AddHelpMenus(menuBar_, this, kind_ == Kind::Input ? kInputFormMenus : kResultFormMenus,
+                 [this] { services_.host.ShowAboutBox(); });
+}
+
+void ReadingForm::ShowForm() { services_.host.ShowFormWindow(this); }
+
+void ReadingForm::HideForm() {
+    if (QWidget* window = parentWidget()) window->hide();
+}
+
+void ReadingForm::Unload() {
+    if (unloading_) return;
+    unloading_ = true;
+    QWidget* window = parentWidget() ? parentWidget() : this;
+    window->hide();
+    services_.host.FormUnloaded(this);
+    window->deleteLater();
+}
+
+void ReadingForm::reject() { exitButton_->click(); }
+
+}  // namespace kinlume

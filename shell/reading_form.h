@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <initializer_list>
+
+#include "readings/reading.h"
+#include "shell/bands.h"
+#include "shell/form_host.h"
+
+class QAction;
+class QMenuBar;
+class QPushButton;
+
+namespace kinlume {
+
+// The part that all six reading forms share: the forum banner at the top,
+// the co-branding band with the command buttons at the foot, the menus,
+// "&Exit" as default and cancel button, and unloading. A reading form is a
+// dialog so that Enter and Esc reach "&Exit".
+class ReadingForm : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind { Input, Result };
+    ReadingForm(FormServices& services, Reading reading, Kind kind);
+
+    Reading reading() const { return reading_; }
+    Kind kind() const { return kind_; }
+    // Choosing a reading unloads the loaded forms in this order: the input
+    // forms first, then the result forms, each in reading order.
+    std::size_t unloadRank() const;
+    // Where the keyboard focus goes when the form is first shown.
+    virtual QWidget* InitialFocus() const = 0;
+    bool isUnloading() const { return unloading_; }
+
+    void ShowForm();
+    void HideForm();
+    // Discards the form; the main window shows its welcome panel again.
+    void Unload();
+
+protected:
+    // Lays the form out: menu bar, banner, the form's own body, and the brand
+    // band with "&Exit" followed by the given buttons, left to right.
+    void BuildFrame(QWidget* body, BrandInFront front, std::initializer_list<QPushButton*> buttonsAfterExit);
+    // The File menu holds the given entries and "E&xit"; Help, Donate and
+    // Make Money follow.
+    void CreateMenus(std::initializer_list<QAction*> fileEntries);
+    QPushButton* CreateButton(const QString& objectName, const QString& caption);
+    QAction* CreateAction(const QString& objectName, const QString& text);
+
+    void reject() override;
+
+    FormServices& services_;
+    QPushButton* exitButton_ = nullptr;
+
+private:
+    Reading reading_;
+    Kind kind_;
+    QMenuBar* menuBar_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    bool unloading_ = false;
+};
+
+}  // namespace kinlume

@@ -1,0 +1,94 @@
+#include "shell/result_form.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/look.h"
+#include "shell/profile_box.h"
+#include "shell/qt_text.h"
+
+namespace kinlume {
+
+ResultForm::ResultForm(FormServices& services, Reading reading, ReadingForm* inputForm)
+    : ReadingForm(services, reading, Kind::Result), inputForm_(inputForm) {
+    backButton_ = CreateButton(QStringLiteral("cmdBack"), QStringLiteral("&Back"));
+    backAction_ = CreateAction(QStringLiteral("mnuFileBack"), QStringLiteral("&Back"));
+    connect(backButton_, &QPushButton::clicked, this, &ResultForm::GoBack);
+    connect(backAction_, &QAction::triggered, this, &ResultForm::GoBack);
+}
+
+void ResultForm::BuildResultFrame(QWidget* body, BrandInFront front) {
+    CreateMenus({backAction_});
+    BuildFrame(body, front, {backButton_});
+}
+
+void ResultForm::GoBack() {
+    Unload();
+    if (inputForm_ && !inputForm_->isUnloading()) inputForm_->ShowForm();
+}
+
+QLabel* ResultForm::AddHeadedValue(QBoxLayout* into, const char* headingName, const QString& heading,
+                                   const char* valueName) {
+    auto* headingLabel = new QLabel(heading, this);
+    headingLabel->setObjectName(QLatin1String(headingName));
+    headingLabel->setFont(ProgramFont(9, true));
+    headingLabel->setAlignment(Qt::AlignCenter);
+    auto* value = new QLabel(QLatin1String(valueName), this);
+    value->setObjectName(QLatin1String(valueName));
+    value->setAlignment(Qt::AlignCenter);
+    // Values are a word or a line. A label that may wrap is measured anew
+    // for every width its layout tries, on every run.
+    value->setFont(ProgramFont(9));
+    SetTextColour(value, QColor(0, 0, 128));
+    value->setProperty("heading", heading);
+    into->addWidget(headingLabel);
+    into->addWidget(value);
+    return value;
+}
+
+ProfileBox* ResultForm::AddHeadedProfile(QBoxLayout* into, const char* headingName, const QString& heading,
+                                         const char* boxName) {
+    auto* headingLabel = new QLabel(heading, this);
+    headingLabel->setObjectName(QLatin1String(headingName));
+    headingLabel->setFont(ProgramFont(9, true));
+    headingLabel->setAlignment(Qt::AlignCenter);
+    auto* box = new ProfileBox(QLatin1String(boxName), services_.clipboardGuard, this);
+    // Filled before the form is shown; laid out once it is (see showEvent).
+    box->HoldTextUntilShown();
+    box->setAccessibleName(heading);
+    headingLabel->setBuddy(box);
+    box->setMinimumWidth(TwipsToPixels(4200, this));
+    box->setFixedHeight(TwipsToPixels(2000, this));
+    into->addWidget(headingLabel);
+    into->addWidget(box);
+    return box;
+}
+
+QLabel* ResultForm::AddSentence(QBoxLayout* into, const char* objectName, const QString& whatItHolds) {
+    auto* sentence = new QLabel(this);
+    sentence->setObjectName(QLatin1String(objectName));
+    sentence->setWordWrap(true);
+    sentence->setAlignment(Qt::AlignCenter);
+    sentence->setFont(ProgramFont(9, true));
+    sentence->setMinimumHeight(TwipsToPixels(600, this));
+    sentence->setProperty("heading", whatItHolds);
+    into->addWidget(sentence);
+    return sentence;
+}
+
+void ResultForm::SetValue(QLabel* valueLabel, std::string_view value) {
+    const QString text = ToQString(value);
+    valueLabel->setText(text);
+    valueLabel->setAccessibleName(valueLabel->property("heading").toString() + QStringLiteral(": ") + text);
+}
+
+QWidget* ResultForm::InitialFocus() const { return backButton_; }
+
+void ResultForm::showEvent(QShowEvent* event) {
+    ReadingForm::showEvent(event);
+    for (ProfileBox* box : findChildren<ProfileBox*>()) box->ShowPendingProfile();
+}
+
+}  // namespace kinlume

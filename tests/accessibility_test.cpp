@@ -1,0 +1,319 @@
+// Kinlume as a screen reader and a keyboard-only user meet it. Names are read
+// through QAccessible, which is what AT-SPI hands to the screen reader:
+// every control a user reads or operates is named by the caption shown next
+// to it (without the mnemonic's '&'), a value says what it holds ("Your Sun
+// Sign: Leo"), a date list is labelled by the heading over it, every menu
+// entry and button can be reached from the keyboard, and Tab visits every
+// control of a form.
+#include <QAccessible>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "testing/gui_test_support.h"
+
+using namespace kinlume;
+using namespace kinlume::testing;
+
+namespace {
+
+
+QString AccessibleName(QObject* object) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
+}
+
+// A caption as the user sees it: "&Exit" shows as "Exit", "&&" as "&".
+QString WithoutMnemonic(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        shown.append(caption[i]);
+    }
+    return shown;
+}
+
+bool HasMnemonic(const QString& caption) { return !QKeySequence::mnemonic(caption).isEmpty(); }
+
+
+// The layout that holds the widget directly, searched from its parent's.
+QLayout* HoldingLayout(QLayout* layout, const QWidget* widget) {
+    if (!layout) return nullptr;
+    if (layout->indexOf(widget) >= 0) return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout* found = HoldingLayout(layout->itemAt(i)->layout(), widget)) return found;
+    return nullptr;
+}
+
+QLayout* HoldingLayout(const QWidget* widget) {
+    return widget->parentWidget() ? HoldingLayout(widget->parentWidget()->layout(), widget) : nullptr;
+}
+
+template <typename T>
+T* WidgetAt(QLayout* layout, int index) {
+    QLayoutItem* item = index >= 0 && index < layout->count() ? layout->itemAt(index) : nullptr;
+    return item ? qobject_cast<T*>(item->widget()) : nullptr;
+}
+
+template <typename T>
+T* GridWidget(QGridLayout* grid, int row, int column) {
+    QLayoutItem* item = grid->itemAtPosition(row, column);
+    return item ? qobject_cast<T*>(item->widget()) : nullptr;
+}
+
+// What a user reads next to an entry control in a person block: the row's
+// caption on the left ("Date Of Birth") and, for a date list, the heading
+// over its column ("Month").
+struct GridCaptions {
+    QString row;
+    QString column;
+};
+
+GridCaptions CaptionsInGrid(const QWidget* control) {
+    auto* grid = qobject_cast<QGridLayout*>(HoldingLayout(control));
+    if (!grid) return {};
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(control), &row, &column, &rowSpan, &columnSpan);
+    GridCaptions captions;
+    if (auto* caption = GridWidget<QLabel>(grid, row, 0)) captions.row = WithoutMnemonic(caption->text());
+    if (auto* heading = GridWidget<QLabel>(grid, row - 1, column)) captions.column = WithoutMnemonic(heading->text());
+    return captions;
+}
+
+// The caption of a name box (its row's caption) or of a profile box (the
+// heading right above it).
+QString VisibleCaption(const QWidget* control) {
+    QLayout* layout = HoldingLayout(control);
+    if (qobject_cast<QGridLayout*>(layout)) return CaptionsInGrid(control).row;
+    if (layout) {
+        if (auto* heading = WidgetAt<QLabel>(layout, layout->indexOf(control) - 1))
+            return WithoutMnemonic(heading->text());
+    }
+    return {};
+}
+
+// In a result form's columns a heading is followed by what it heads: the
+// value label that a run fills, or a profile box. Each value label is
+// mapped to its heading's text.
+QHash<const QLabel*, QString> ValueHeadings(QWidget* form) {
+    QHash<const QLabel*, QString> headings;
+    for (auto* column : form->findChildren<QVBoxLayout*>()) {
+        for (int i = 0; i + 1 < column->count(); ++i) {
+            auto* heading = WidgetAt<QLabel>(column, i);
+            if (!heading) continue;
+            if (auto* value = WidgetAt<QLabel>(column, i + 1)) {
+                headings.insert(value, heading->text());
+                ++i;
+            } else if (WidgetAt<ProfileBox>(column, i + 1)) {
+                ++i;
+            }
+        }
+    }
+    return headings;
+}
+
+// Checks the names of every control the user can see in `root` (a window,
+// or a form with its child window) and returns what is wrong.
+QStringList NameProblems(QWidget* root, bool resultForm) {
+    QStringList problems;
+    auto expect = [&problems](QWidget* widget, const QString& expected) {
+        const QString name = AccessibleName(widget);
+        if (expected.isEmpty() || name != expected)
+            problems.append(QStringLiteral("%1 is named '%2', expected '%3'").arg(Describe(widget), name, expected));
+    };
+    const QHash<const QLabel*, QString> valueHeadings =
+        resultForm ? ValueHeadings(root) : QHash<const QLabel*, QString>{};
+
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            expect(button, WithoutMnemonic(button->text()));
+            // A button without a mnemonic (its caption is fixed) is reached
+            // with Tab; the focus-chain check below sees to that.
+            if (button->focusPolicy() == Qt::NoFocus && !HasMnemonic(button->text()))
+                problems.append(Describe(button) + QStringLiteral(" can be reached neither by Tab nor by a mnemonic"));
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty()) continue;
+            // A label shows its '&' as a mnemonic only when it labels a control.
+            const QString shown = label->buddy() ? WithoutMnemonic(label->text()) : label->text();
+            if (valueHeadings.contains(label)) {
+                expect(label, valueHeadings.value(label) + QStringLiteral(": ") + shown);
+            } else if (resultForm && qobject_cast<QVBoxLayout*>(HoldingLayout(label)) && label->wordWrap()) {
+                // A sentence about the pair, filled by the run, says first what it is about.
+                const QString name = AccessibleName(label);
+                const QString ending = QStringLiteral(": ") + shown;
+                if (!name.endsWith(ending) || name.size() == ending.size())
+                    problems.append(QStringLiteral("%1 is named '%2', expected '<what it is about>%3'")
+                                        .arg(Describe(label), name, ending));
+            } else {
+                expect(label, shown);
+            }
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            // On Linux Qt names a list by the entry it shows; what the list
+            // is for reaches the screen reader through the labels that label
+            // it (the heading over it) and its description (the whole caption).
+            expect(list, list->currentText());
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+            QStringList labels;
+            for (const auto& relation : face->relations(QAccessible::Label))
+                labels.append(relation.first->text(QAccessible::Name));
+            const GridCaptions captions = CaptionsInGrid(list);
+            if (captions.column.isEmpty() || !labels.contains(captions.column))
+                problems.append(QStringLiteral("%1 is labelled by '%2', not by the heading '%3' over it")
+                                    .arg(Describe(list), labels.join(QStringLiteral("', '")), captions.column));
+            const QString description = face->text(QAccessible::Description);
+            const QString caption = captions.row + QLatin1Char(' ') + captions.column;
+            if (captions.row.isEmpty() || description != caption)
+                problems.append(QStringLiteral("%1 is described as '%2', expected '%3'")
+                                    .arg(Describe(list), description, caption));
+        } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<ProfileBox*>(widget)) {
+            expect(widget, VisibleCaption(widget));
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            expect(group, WithoutMnemonic(group->title()));
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(tabs);
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString name = face->child(i) ? face->child(i)->text(QAccessible::Name) : QString();
+                if (name.isEmpty() || name != WithoutMnemonic(tabs->tabText(i)))
+                    problems.append(QStringLiteral("%1 tab %2 is named '%3'").arg(Describe(tabs)).arg(i).arg(name));
+            }
+        }
+    }
+    return problems;
+}
+
+// Every entry of a menu bar and of the menus under it: named by its text.
+// The menus on the bar open with a mnemonic; inside a menu the arrow keys
+// reach every entry, and the mnemonics there are never shared.
+void MenuProblems(QWidget* menu, const QString& path, QStringList& problems) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+    const QList<QAction*> actions = menu->actions();
+    QHash<QKeySequence, QString> mnemonics;
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        QAction* action = actions[i];
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QString where = path + QStringLiteral(" > ") + action->text();
+        QAccessibleInterface* item = face ? face->child(static_cast<int>(i)) : nullptr;
+        const QString name = item ? item->text(QAccessible::Name) : QString();
+        if (name.isEmpty() || name != WithoutMnemonic(action->text()))
+            problems.append(QStringLiteral("%1 is named '%2'").arg(where, name));
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+        if (mnemonic.isEmpty()) {
+            if (qobject_cast<QMenuBar*>(menu)) problems.append(where + QStringLiteral(" has no mnemonic"));
+        } else if (mnemonics.contains(mnemonic))
+            problems.append(where + QStringLiteral(" shares its mnemonic with ") + mnemonics.value(mnemonic));
+        else
+            mnemonics.insert(mnemonic, action->text());
+        if (action->menu()) MenuProblems(action->menu(), where, problems);
+    }
+}
+
+QStringList MenuBarProblems(QWidget* root) {
+    QStringList problems;
+    for (QMenuBar* bar : root->findChildren<QMenuBar*>())
+        if (bar->isVisibleTo(root)) MenuProblems(bar, root->objectName(), problems);
+    return problems;
+}
+
+// Presses Tab from where the focus is until the focus comes back to it, and
+// returns the controls of the form it visited on the way; `trapped` tells
+// that it never came back.
+QSet<QWidget*> TabVisits(QWidget* form, int limit, bool* trapped) {
+    QSet<QWidget*> visited;
+    QWidget* first = QApplication::focusWidget();
+    *trapped = true;
+    if (!first) return visited;
+    visited.insert(first);
+    for (int i = 0; i < limit; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (!now) break;
+        if (now == first) {
+            *trapped = false;
+            break;
+        }
+        if (form->isAncestorOf(now)) visited.insert(now);
+    }
+    return visited;
+}
+
+QStringList FocusProblems(QWidget* form) {
+    QStringList problems;
+    QList<QWidget*> controls;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                             qobject_cast<QAbstractButton*>(widget) || qobject_cast<ProfileBox*>(widget);
+        if (control && widget->isVisibleTo(form) && widget->isEnabled()) controls.append(widget);
+    }
+    if (controls.isEmpty()) return {QStringLiteral("no controls found")};
+    QWidget* start = QApplication::focusWidget();
+    if (!start || !form->isAncestorOf(start)) return {QStringLiteral("the focus is not in the form")};
+    bool trapped = false;
+    const QSet<QWidget*> visited = TabVisits(form, 4 * static_cast<int>(controls.size()), &trapped);
+    if (trapped) problems.append(QStringLiteral("Tab never comes back to ") + Describe(start));
+    for (QWidget* control : controls)
+        if (!visited.contains(control)) problems.append(Describe(control) + QStringLiteral(" is never reached by Tab"));
+    return problems;
+}
+
+}  // namespace
+
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindow() {
+        Fixture f;
+        QCOMPARE(AccessibleName(&f.window), f.window.windowTitle());
+        const QStringList problems = NameProblems(&f.window, false) + MenuBarProblems(&f.window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void aboutBox() {
+        Fixture f;
+        auto* about = f.OpenAboutBox(&f.window);
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(AccessibleName(about), QStringLiteral("Kinlume v1.25"));
+        const QStringList problems = NameProblems(about, false);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void forms_data() { AddKnownReadingRows(); }
+
+    void forms() {
+        QFETCH(KnownReading, run);
+        Fixture f;
+        QApplication::setActiveWindow(&f.window);
+        QWidget* input = f.Open(run.chooser, run.input);
+        QVERIFY(input);
+        QCOMPARE(AccessibleName(input->parentWidget()), input->windowTitle());
+        QStringList problems = NameProblems(input, false) + MenuBarProblems(input) + FocusProblems(input);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+
+        for (const QString& name : run.nameBoxes) Find<QLineEdit>(input, name)->setText(QStringLiteral("ANN"));
+        Pick(input, "cboDate", 13);  // 14 August: Leo
+        Pick(input, "cboMonth", 7);
+        Click(input, run.runButton);
+        Settle();
+        QWidget* result = f.Form(run.result);
+        QVERIFY(result && result->isVisible());
+        QCOMPARE(AccessibleName(result->parentWidget()), result->windowTitle());
+        QCOMPARE(AccessibleName(Find<QLabel>(result, "lblYourSunSign")), QStringLiteral("Your Sun Sign: Leo"));
+        problems = NameProblems(result, true) + MenuBarProblems(result) + FocusProblems(result);
+        // The other pages of a result with pages.
+        for (QTabWidget* pages : result->findChildren<QTabWidget*>()) {
+            for (int page = 1; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                problems += NameProblems(result, true);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

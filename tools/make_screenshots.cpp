@@ -1,0 +1,102 @@
+// Makes the README's pictures of the real windows: the main window, each
+// input form and each result form, with sample entries.
+//   make_screenshots <output folder>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "readings/reading_forms.h"
+#include "shell/main_window.h"
+#include "shell/platform_services.h"
+#include "shell/look.h"
+#include "shell/pictures.h"
+
+namespace {
+
+class SilentMessageBoxes final : public kinlume::MessageBoxes {
+public:
+    QMessageBox::StandardButton Show(QWidget*, const QString&, QMessageBox::StandardButtons) override {
+        return QMessageBox::Ok;
+    }
+};
+
+template <typename T>
+T* Find(QWidget* root, const QString& name) {
+    T* found = root->findChild<T*>(name);
+    if (!found) qFatal("no %s", qPrintable(name));
+    return found;
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void Save(QWidget* window, const QString& folder, const QString& name) {
+    Settle();
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void Pick(QWidget* form, const char* name, int index) { Find<QComboBox>(form, QLatin1String(name))->setCurrentIndex(index); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setFont(kinlume::ProgramFont(9));
+    QApplication::setWindowIcon(kinlume::ProgramIcon());
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+
+    SilentMessageBoxes messages;
+    kinlume::ReadingsState state;
+    kinlume::MainWindow window(state, messages, kinlume::ReadingInputForms());
+    window.resize(1280, 960);
+    window.show();
+    Save(&window, folder, QStringLiteral("main-window"));
+
+    struct Run {
+        int test;
+        const char* input;
+        const char* name;
+        const char* button;
+        std::vector<std::pair<const char*, int>> picks;
+        const char* friendName;
+    };
+    const std::vector<Run> runs{
+        {0, "frmFriendshipCompatibilityTestMain", "friendship", "cmdCompatibilityWithFriend",
+         {{"cboDate", 13}, {"cboMonth", 7}, {"cboYear", 92}, {"cboFriendDate", 2}, {"cboFriendMonth", 5},
+          {"cboFriendYear", 93}},
+         "SAM"},
+        {2, "frmSiblingCompatibilityTestMain", "sibling", "cmdCompatibilityWithSibling",
+         {{"cboDate", 13}, {"cboMonth", 7}, {"cboYear", 92}, {"cboSiblingDate", 9}, {"cboSiblingMonth", 2},
+          {"cboSiblingYear", 96}},
+         nullptr},
+        {1, "frmParentCompatibilityTestMain", "parent", "cmdCompatibilityWithParent",
+         {{"cboDate", 13}, {"cboMonth", 7}, {"cboYear", 92}, {"cboFatherDate", 4}, {"cboFatherMonth", 3},
+          {"cboFatherYear", 60}, {"cboMotherDate", 25}, {"cboMotherMonth", 10}, {"cboMotherYear", 63}},
+         nullptr},
+    };
+    for (const Run& run : runs) {
+        Find<QPushButton>(&window, QStringLiteral("cmdSelectOption_%1").arg(run.test))->click();
+        auto* input = Find<QWidget>(&window, QLatin1String(run.input));
+        Find<QLineEdit>(input, QStringLiteral("txtName"))->setText(QStringLiteral("ALEX"));
+        if (run.friendName) Find<QLineEdit>(input, QStringLiteral("txtFriendName"))->setText(QLatin1String(run.friendName));
+        for (const auto& [picker, index] : run.picks) Pick(input, picker, index);
+        Save(&window, folder, QLatin1String(run.name) + QStringLiteral("-input"));
+        Find<QPushButton>(input, QLatin1String(run.button))->click();
+        Save(&window, folder, QLatin1String(run.name) + QStringLiteral("-result"));
+        if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))) {
+            tabs->setCurrentIndex(1);
+            Save(&window, folder, QLatin1String(run.name) + QStringLiteral("-result-compatibility"));
+        }
+    }
+    return 0;
+}
