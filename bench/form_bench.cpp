@@ -1,9 +1,9 @@
 // How quickly the windows answer, measured on the real main window driven by
 // its controls' object names (offscreen platform):
-//   - a run of each test: from the compute button's click to the result form
-//     shown, both on a freshly chosen test and again after "Back" (which
+//   - a run of each reading: from the compute button's click to the result form
+//     shown, both on a freshly chosen reading and again after "Back" (which
 //     discards the result form, so each run makes its result form anew);
-//   - choosing a test from the chooser band while another test is open: the
+//   - choosing a reading from the chooser band while another reading is open: the
 //     open forms are unloaded, the new input form is made, placed and shown;
 //   - 10,000 pointer moves over a profile box with the clipboard guard on.
 // "Shown" ends when the click returns: the form is made, filled, laid out and
@@ -26,7 +26,7 @@ using namespace kinlume::testing;
 
 namespace {
 
-// The three tests' labels in the order of KnownReadings().
+// The three readings' labels in the order of KnownReadings().
 constexpr std::array<const char*, 3> kLabels{"friendship", "parent", "sibling"};
 
 constexpr int kRounds = 60;
@@ -88,10 +88,10 @@ void Require(bool condition, const char* what) {
     std::exit(2);
 }
 
-QWidget* OpenAndFill(Fixture& f, const KnownReading& test) {
-    QWidget* input = f.Open(test.chooser, test.input);
+QWidget* OpenAndFill(Fixture& f, const KnownReading& reading) {
+    QWidget* input = f.Open(reading.chooser, reading.input);
     Require(input && input->isVisible(), "the input form did not open");
-    for (const QString& box : test.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
+    for (const QString& box : reading.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
     return input;
 }
 
@@ -109,38 +109,38 @@ int main(int argc, char* argv[]) {
     Drain();
 
     // Unmeasured: the first use of each form loads fonts and styles.
-    for (const KnownReading& test : KnownReadings()) {
-        QWidget* input = OpenAndFill(f, test);
-        Click(input, test.runButton);
+    for (const KnownReading& reading : KnownReadings()) {
+        QWidget* input = OpenAndFill(f, reading);
+        Click(input, reading.runButton);
         Drain();
     }
 
-    std::printf("Test runs and the chooser, median of %d rounds each on the %s platform:\n", kRounds,
+    std::printf("Reading runs and the chooser, median of %d rounds each on the %s platform:\n", kRounds,
                 qPrintable(QGuiApplication::platformName()));
-    for (const KnownReading& test : KnownReadings()) {
-        const char* label = kLabels.at(static_cast<std::size_t>(test.chooser));
+    for (const KnownReading& reading : KnownReadings()) {
+        const char* label = kLabels.at(static_cast<std::size_t>(reading.chooser));
         std::vector<Timing> first, again, choose;
         for (int round = 0; round < kRounds; ++round) {
-            // Choose this test while the previous test's result is on show.
-            const KnownReading& before = KnownReadings().at((test.chooser + 2) % 3);
+            // Choose this reading while the previous reading's result is on show.
+            const KnownReading& before = KnownReadings().at((reading.chooser + 2) % 3);
             QWidget* previous = OpenAndFill(f, before);
             Click(previous, before.runButton);
             Drain();
-            auto* chooser = Find<QAbstractButton>(&f.window, QStringLiteral("cmdSelectOption_%1").arg(test.chooser));
+            auto* chooser = Find<QAbstractButton>(&f.window, QStringLiteral("cmdSelectOption_%1").arg(reading.chooser));
             choose.push_back(Timed([chooser] { chooser->click(); }));
-            QWidget* input = f.Form(test.input);
+            QWidget* input = f.Form(reading.input);
             Require(input && input->isVisible() && VisibleReadingForms(f.window).size() == 1,
-                    "choosing a test did not show its input form alone");
+                    "choosing a reading did not show its input form alone");
 
-            for (const QString& box : test.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
-            auto* run = Find<QAbstractButton>(input, test.runButton);
+            for (const QString& box : reading.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
+            auto* run = Find<QAbstractButton>(input, reading.runButton);
             first.push_back(Timed([run] { run->click(); }));
-            QWidget* result = f.Form(test.result);
+            QWidget* result = f.Form(reading.result);
             Require(result && result->isVisible(), "the first run did not show the result form");
             Click(result, QStringLiteral("cmdBack"));
             Drain();
             again.push_back(Timed([run] { run->click(); }));
-            result = f.Form(test.result);
+            result = f.Form(reading.result);
             Require(result && result->isVisible() && VisibleReadingForms(f.window).size() == 1,
                     "the run after Back did not show the result form");
         }

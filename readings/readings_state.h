@@ -24,8 +24,8 @@ struct TraitLines {
     }
 };
 
-// Everything the three tests remember while the program runs: each person's
-// latest sign and each test's latest results. One object is created empty at
+// Everything the three readings remember while the program runs: each person's
+// latest sign and each reading's latest results. One object is created empty at
 // start and handed to every form and rule that reads or writes it; values
 // persist between runs until a run overwrites them.
 struct ReadingsState {

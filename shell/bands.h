@@ -9,7 +9,7 @@ namespace kinlume {
 QFrame* CreateBand(const QString& objectName, QWidget* parent);
 
 // The co-branding offer and the fully branded offer share one spot on the
-// main window and on every test form; only the label in front is seen and
+// main window and on every reading form; only the label in front is seen and
 // can be clicked. A width of 0 lets the spot take the room it is given.
 enum class BrandInFront { FullBrand, CoBrand };
 QWidget* CreateBrandSpot(QWidget* parent, BrandInFront front, int width);

@@ -8,9 +8,9 @@ using namespace kinlume;
 using namespace kinlume::testing;
 
 namespace {
-const QString kFriendshipInput = QStringLiteral("frmFriendshipCompatibilityTestMain");
-const QString kParentInput = QStringLiteral("frmParentCompatibilityTestMain");
-const QString kSiblingInput = QStringLiteral("frmSiblingCompatibilityTestMain");
+const QString kFriendshipInput = FriendshipReading().input;
+const QString kParentInput = ParentReading().input;
+const QString kSiblingInput = SiblingReading().input;
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -18,13 +18,13 @@ class MainWindowTest : public QObject {
 private slots:
     void opensOnTheWelcomePanel();
     void menuBar();
-    void chooserOpensEachTest_data();
-    void chooserOpensEachTest();
-    void choosingATestAgainStartsAfresh();
-    void choosingAnotherTestClosesTheOpenOne();
+    void chooserOpensEachReading_data();
+    void chooserOpensEachReading();
+    void choosingAReadingAgainStartsAfresh();
+    void choosingAnotherReadingClosesTheOpenOne();
     void captionClicks_data();
     void captionClicks();
-    void hoverUnderlinesOnlyTheTestCaptions();
+    void hoverUnderlinesOnlyTheReadingCaptions();
     void links_data();
     void links();
     void aboutBoxIsModalAndKeepsItsLinks();
@@ -53,7 +53,7 @@ void MainWindowTest::opensOnTheWelcomePanel() {
     }
     QVERIFY(TextOf(&f.window, "lblCaption_1").startsWith("Welcome to Kinlume. Take the test today"));
     QVERIFY(!Find<QWidget>(&f.window, "cmdSelectOption_3"));
-    // The hand pointer marks what opens a test.
+    // The hand pointer marks what opens a reading.
     for (const char* hand : {"cmdSelectOption_0", "cmdSelectOption_2", "lblCaption_3", "lblCaption_4", "lblCaption_5"})
         QCOMPARE(Find<QWidget>(&f.window, hand)->cursor().shape(), Qt::PointingHandCursor);
     for (const char* plain : {"lblCaption_0", "lblCaption_1", "lblCaption_2", "lblCaption_7", "cmdMdiExit"})
@@ -79,8 +79,8 @@ void MainWindowTest::menuBar() {
     QCOMPARE(Find<QAction>(&f.window, "mnuExit")->text(), QStringLiteral("E&xit"));
 }
 
-void MainWindowTest::chooserOpensEachTest_data() {
-    QTest::addColumn<int>("test");
+void MainWindowTest::chooserOpensEachReading_data() {
+    QTest::addColumn<int>("reading");
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("caption");
     QTest::newRow("friendship") << 0 << kFriendshipInput << "Orvane Friendship Compatibility Test";
@@ -88,12 +88,12 @@ void MainWindowTest::chooserOpensEachTest_data() {
     QTest::newRow("sibling") << 2 << kSiblingInput << "Orvane Sibling Compatibility Test";
 }
 
-void MainWindowTest::chooserOpensEachTest() {
-    QFETCH(int, test);
+void MainWindowTest::chooserOpensEachReading() {
+    QFETCH(int, reading);
     QFETCH(QString, form);
     QFETCH(QString, caption);
     Fixture f;
-    QWidget* input = f.Open(test, form);
+    QWidget* input = f.Open(reading, form);
     QVERIFY(input);
     QCOMPARE(VisibleReadingForms(f.window), QStringList{form});
     QVERIFY(!Find<QWidget>(&f.window, "picMain")->isVisible());
@@ -106,7 +106,7 @@ void MainWindowTest::chooserOpensEachTest() {
     for (auto* list : input->findChildren<QComboBox*>()) QCOMPARE(list->currentIndex(), 0);
 }
 
-void MainWindowTest::choosingATestAgainStartsAfresh() {
+void MainWindowTest::choosingAReadingAgainStartsAfresh() {
     Fixture f;
     QWidget* first = f.Open(0, kFriendshipInput);
     Find<QLineEdit>(first, "txtName")->setText("ANN");
@@ -118,7 +118,7 @@ void MainWindowTest::choosingATestAgainStartsAfresh() {
     QCOMPARE(Find<QComboBox>(second, "cboMonth")->currentIndex(), 0);
 }
 
-void MainWindowTest::choosingAnotherTestClosesTheOpenOne() {
+void MainWindowTest::choosingAnotherReadingClosesTheOpenOne() {
     Fixture f;
     QWidget* input = f.Open(2, kSiblingInput);
     Find<QLineEdit>(input, "txtName")->setText("ANN");
@@ -166,7 +166,7 @@ void MainWindowTest::captionClicks() {
     }
 }
 
-void MainWindowTest::hoverUnderlinesOnlyTheTestCaptions() {
+void MainWindowTest::hoverUnderlinesOnlyTheReadingCaptions() {
     Fixture f;
     auto underlined = [&] {
         QList<int> indices;

@@ -1,6 +1,6 @@
-// What the six test forms share: menus, links, "&Exit" as default and cancel
-// button, "&Back", and the welcome panel showing exactly when no test form
-// is visible. Each test's own run is tested beside its forms.
+// What the six reading forms share: menus, links, "&Exit" as default and cancel
+// button, "&Back", and the welcome panel showing exactly when no reading form
+// is visible. Each reading's own run is tested beside its forms.
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QtTest>
@@ -31,9 +31,9 @@ private:
     }
 
 private slots:
-    void init() { QFETCH_GLOBAL(int, test); current_ = KnownReadings()[test]; }
+    void init() { QFETCH_GLOBAL(int, reading); current_ = KnownReadings()[reading]; }
     void initTestCase_data() {
-        QTest::addColumn<int>("test");
+        QTest::addColumn<int>("reading");
         QTest::newRow("friendship") << 0;
         QTest::newRow("parent") << 1;
         QTest::newRow("sibling") << 2;
@@ -62,7 +62,7 @@ void ReadingFormTest::menus() {
     QCOMPARE(MenuEntries(Find<QMenu>(input, "mnuHelp")), inputHelp);
     QVERIFY(!Find<QAction>(input, "mnuMakeMoneyOnline")->isEnabled());
     QVERIFY(Find<QAction>(input, "mnuDonate")->isEnabled());
-    // The main window's own menus and band mnemonics step aside while a test
+    // The main window's own menus and band mnemonics step aside while a reading
     // form is shown, so that the form's Alt keys are not ambiguous.
     QVERIFY(!f.window.menuBar()->isVisible());
     QCOMPARE(Find<QPushButton>(&f.window, "cmdMdiExit")->text(), QStringLiteral("Exit"));
@@ -168,7 +168,7 @@ void ReadingFormTest::backAndExit() {
 
 void ReadingFormTest::enterAndEscPressExit() {
     Fixture f;
-    // Enter in the name box presses "&Exit": the test runs only from its button.
+    // Enter in the name box presses "&Exit": the reading runs only from its button.
     QWidget* input = f.OpenFilled(current_);
     QTest::keyClick(Find<QWidget>(input, "txtName"), Qt::Key_Return);
     Settle();
@@ -224,7 +224,7 @@ void ReadingFormTest::formsMadeAheadMatchFormsMadeOnTheSpot() {
             if (window->findChild<QWidget*>(current_.result) && !window->isVisible()) ++waiting;
         return waiting;
     };
-    // Opens the test, runs it and reads the whole result form, counting the
+    // Opens the reading, runs it and reads the whole result form, counting the
     // result forms waiting out of sight before and after the run.
     auto runAndRead = [&](bool settleFirst, int& waitingBeforeRun, int& waitingAfterRun) {
         Click(&f.window, QStringLiteral("cmdSelectOption_%1").arg(current_.chooser));

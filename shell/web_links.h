@@ -20,7 +20,7 @@ void OpenWebPage(const QUrl& address);
 
 // The promotional lines that lead to those pages.
 extern const QString kMainBannerText;   // the main window's forum banner
-extern const QString kFormBannerText;   // the test forms' forum banner
+extern const QString kFormBannerText;   // the reading forms' forum banner
 extern const QString kCoBrandOfferText;
 extern const QString kFullBrandOfferText;
 

@@ -38,13 +38,6 @@ std::optional<std::size_t> SignIndex(std::string_view sign) {
     return static_cast<std::size_t>(found - kSignNames.begin());
 }
 
-std::string SignPairKey(std::string_view first, std::string_view second) {
-    std::string key;
-    key.reserve(first.size() + 1 + second.size());
-    key.append(first).append("-").append(second);
-    return key;
-}
-
 std::optional<std::string_view> SunSignFromDate(int monthIndex, int dayIndex) {
     if (monthIndex < 0 || monthIndex >= static_cast<int>(kMonthSplits.size())) return std::nullopt;
     const MonthSplit& month = kMonthSplits[static_cast<std::size_t>(monthIndex)];

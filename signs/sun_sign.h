@@ -11,16 +11,13 @@ namespace kinlume {
 inline constexpr std::size_t kSignCount = 12;
 
 // The twelve sun signs in their fixed order; this order indexes every per-sign
-// table and every 12x12 pair grid of the three tests.
+// table and every 12x12 pair grid of the three readings.
 inline constexpr std::array<std::string_view, kSignCount> kSignNames{
     "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 // Position of a sign name in the sign order; names are compared exactly.
 std::optional<std::size_t> SignIndex(std::string_view sign);
-
-// "First-Second", the key of an ordered pair of signs.
-std::string SignPairKey(std::string_view first, std::string_view second);
 
 // The sign for a 0-based month (0 = January) and day (0 = the 1st), or no
 // sign when either index is out of range. The year never matters.

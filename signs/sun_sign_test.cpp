@@ -11,7 +11,7 @@ private slots:
     void signBoundaries();
     void outOfRangeIndicesGiveNoSign();
     void everyDayOfTheYearHasASign();
-    void pairKeyAndIndex();
+    void signIndex();
     void unknownSignKeepsThePreviousValue();
 };
 
@@ -64,9 +64,7 @@ void SunSignTest::everyDayOfTheYearHasASign() {
     for (std::size_t i = 0; i < 12; ++i) QCOMPARE(runs[i + 1], kSignNames[(9 + 1 + i) % 12]);
 }
 
-void SunSignTest::pairKeyAndIndex() {
-    QCOMPARE(SignPairKey("Aries", "Taurus"), std::string("Aries-Taurus"));
-    QCOMPARE(SignPairKey("Sagittarius", "Sagittarius"), std::string("Sagittarius-Sagittarius"));
+void SunSignTest::signIndex() {
     QCOMPARE(SignIndex("Aries"), std::optional<std::size_t>(0));
     QCOMPARE(SignIndex("Pisces"), std::optional<std::size_t>(11));
     QVERIFY(!SignIndex("aries"));

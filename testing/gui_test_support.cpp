@@ -2,32 +2,18 @@
 
 namespace kinlume::testing {
 
+// Spelled out here rather than taken from the program's own tables, so that
+// a misnamed form or control shows.
 const QList<KnownReading>& KnownReadings() {
-    struct RunControls {
-        const char* button;
-        const char* action;
-        const char* text;
-        QStringList nameBoxes;
-    };
-    // In reading order, as kReadingWindows.
-    static const std::array<RunControls, kReadingCount> runs{{
-        {"cmdCompatibilityWithFriend", "mnuGeCompatibilityWithFriend", "Get My Compatibility With My &Friend",
+    static const QList<KnownReading> readings{
+        {0, "frmFriendshipCompatibilityTestMain", "frmFriendshipCompatibilityTestDisplay",
+         "cmdCompatibilityWithFriend", "mnuGeCompatibilityWithFriend", "Get My Compatibility With My &Friend",
          {"txtName", "txtFriendName"}},
-        {"cmdCompatibilityWithParent", "mnuGetCompatibility", "Get My Compatibility With My &Parents", {"txtName"}},
-        {"cmdCompatibilityWithSibling", "mnuGetMyCompatibilityWithSibling",
-         "Get My Compatibility With My Brother / Sister", {"txtName"}},
-    }};
-    static const QList<KnownReading> readings = [] {
-        QList<KnownReading> list;
-        for (Reading reading : kAllReadings) {
-            const ReadingWindows& windows = WindowsOf(reading);
-            const RunControls& run = runs[ReadingIndex(reading)];
-            list.append({static_cast<int>(ReadingIndex(reading)), QLatin1String(windows.inputForm),
-                         QLatin1String(windows.resultForm), QLatin1String(run.button), QLatin1String(run.action),
-                         QLatin1String(run.text), run.nameBoxes});
-        }
-        return list;
-    }();
+        {1, "frmParentCompatibilityTestMain", "frmParentCompatibilityTestDisplay", "cmdCompatibilityWithParent",
+         "mnuGetCompatibility", "Get My Compatibility With My &Parents", {"txtName"}},
+        {2, "frmSiblingCompatibilityTestMain", "frmSiblingCompatibilityTestDisplay", "cmdCompatibilityWithSibling",
+         "mnuGetMyCompatibilityWithSibling", "Get My Compatibility With My Brother / Sister", {"txtName"}},
+    };
     return readings;
 }
 

@@ -25,7 +25,6 @@
 #include "shell/main_window.h"
 #include "shell/platform_services.h"
 #include "shell/profile_box.h"
-#include "shell/reading_windows.h"
 
 namespace kinlume::testing {
 
@@ -79,7 +78,7 @@ T* Find(const QObject* root, const QString& name) {
     return root->findChild<T*>(name);
 }
 
-// The test forms that are loaded, and those of them that can be seen.
+// The reading forms that are loaded, and those of them that can be seen.
 inline QList<QWidget*> LoadedReadingForms(const QMainWindow& window) {
     QList<QWidget*> forms;
     for (QMdiSubWindow* sub : Find<QMdiArea>(&window, QStringLiteral("mdiArea"))->subWindowList())
@@ -145,7 +144,8 @@ inline QStringList FocusChain(QWidget* form, int steps) {
     return order;
 }
 
-// The three readings as their windows know them, in reading order.
+// The three readings as their windows know them, in the chooser's order:
+// friendship, parent, sibling.
 struct KnownReading {
     int chooser;            // the chooser button that opens it
     QString input;          // its input form
@@ -157,6 +157,9 @@ struct KnownReading {
 };
 
 const QList<KnownReading>& KnownReadings();
+inline const KnownReading& FriendshipReading() { return KnownReadings()[0]; }
+inline const KnownReading& ParentReading() { return KnownReadings()[1]; }
+inline const KnownReading& SiblingReading() { return KnownReadings()[2]; }
 
 }  // namespace kinlume::testing
 
@@ -195,22 +198,23 @@ struct Fixture {
         return Find<QDialog>(&window, QStringLiteral("frmAbout"));
     }
     // Opens a reading from the chooser band: 0 friendship, 1 parent, 2 sibling.
-    QWidget* Open(int test, const QString& formName) {
-        Click(&window, QStringLiteral("cmdSelectOption_%1").arg(test));
+    QWidget* Open(int chooser, const QString& formName) {
+        Click(&window, QStringLiteral("cmdSelectOption_%1").arg(chooser));
         Settle();
         return Form(formName);
     }
+    QWidget* Open(const KnownReading& reading) { return Open(reading.chooser, reading.input); }
     // Opens a reading with its names filled, so that a run passes validation.
-    QWidget* OpenFilled(const KnownReading& test) {
-        QWidget* input = Open(test.chooser, test.input);
-        for (const QString& box : test.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
+    QWidget* OpenFilled(const KnownReading& reading) {
+        QWidget* input = Open(reading.chooser, reading.input);
+        for (const QString& box : reading.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
         return input;
     }
     // Opens and runs a reading; returns its result form.
-    QWidget* RunToResult(const KnownReading& test) {
-        Click(OpenFilled(test), test.runButton);
+    QWidget* RunToResult(const KnownReading& reading) {
+        Click(OpenFilled(reading), reading.runButton);
         Settle();
-        return Form(test.result);
+        return Form(reading.result);
     }
 };
 

@@ -1,6 +1,6 @@
-// Going through the tests again and again holds on to nothing: a thousand
-// rounds of choosing a test, entering the details, running it, going back,
-// running it again and leaving it, across all three tests, end with the
+// Going through the readings again and again holds on to nothing: a thousand
+// rounds of choosing a reading, entering the details, running it, going back,
+// running it again and leaving it, across all three readings, end with the
 // program's memory where it was after the first ten rounds.
 #include <QPixmapCache>
 #include <QtTest>
@@ -66,25 +66,25 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 class CycleTest : public QObject {
     Q_OBJECT
 private:
-    // One round of one test; every step is checked so that a round that goes
+    // One round of one reading; every step is checked so that a round that goes
     // wrong stops the test where it happened.
-    static void Round(Fixture& f, const KnownReading& test, int round) {
-        QWidget* input = f.Open(test.chooser, test.input);
+    static void Round(Fixture& f, const KnownReading& reading, int round) {
+        QWidget* input = f.Open(reading.chooser, reading.input);
         QVERIFY(input && input->isVisible());
-        for (const QString& name : test.nameBoxes) QTest::keyClicks(Find<QLineEdit>(input, name), "ann");
+        for (const QString& name : reading.nameBoxes) QTest::keyClicks(Find<QLineEdit>(input, name), "ann");
         for (QComboBox* list : input->findChildren<QComboBox*>())
             if (list->objectName().endsWith(QLatin1String("Month"))) list->setCurrentIndex(round % 12);
-        Click(input, test.runButton);
+        Click(input, reading.runButton);
         Settle();
-        QPointer<QWidget> result = f.Form(test.result);
+        QPointer<QWidget> result = f.Form(reading.result);
         QVERIFY(result && result->isVisible());
         Click(result, "cmdBack");
         Settle();
         QVERIFY(!result);
         QVERIFY(input->isVisible());
-        Click(input, test.runButton);
+        Click(input, reading.runButton);
         Settle();
-        result = f.Form(test.result);
+        result = f.Form(reading.result);
         QVERIFY(result && result->isVisible());
         Click(result, "cmdExit");
         Settle();

@@ -1,7 +1,7 @@
 // Random input on the real windows: a seeded driver clicks, types and moves
 // the pointer over whatever can be seen (buttons, labels, lists, name boxes,
 // profile boxes, menus and their entries) and after every step checks that
-// at most one test form is on show and that the welcome panel is visible
+// at most one reading form is on show and that the welcome panel is visible
 // exactly when none is. Message boxes are scripted and the About box is
 // closed as soon as it appears; leaving the program starts a fresh one.
 //
@@ -179,7 +179,7 @@ private:
     }
 
     // An entry of the menus that are on show: the main window's while no
-    // test form is, otherwise the visible test form's.
+    // reading form is, otherwise the visible reading form's.
     void TriggerMenuEntry() {
         QList<QAction*> entries;
         for (QMenuBar* bar : program_->window.findChildren<QMenuBar*>()) {
@@ -244,7 +244,7 @@ private:
     bool Restart(int step) {
         Log(QStringLiteral("the program ended"));
         if (!LoadedReadingForms(program_->window).isEmpty())
-            return Fail(step, QStringLiteral("test forms are still loaded after the program ended"));
+            return Fail(step, QStringLiteral("reading forms are still loaded after the program ended"));
         ++restarts_;
         program_.reset();
         Settle();
@@ -256,12 +256,12 @@ private:
         const QStringList visible = VisibleReadingForms(program_->window);
         for (const QString& form : visible) ++(form.endsWith(QLatin1String("Display")) ? resultSteps_ : inputSteps_);
         if (visible.size() > 1)
-            return Fail(step, QStringLiteral("more than one test form is on show: %1").arg(visible.join(", ")));
+            return Fail(step, QStringLiteral("more than one reading form is on show: %1").arg(visible.join(", ")));
         if (LoadedReadingForms(program_->window).size() > 2)
             return Fail(step, QStringLiteral("more than an input form and its result are loaded"));
         const bool welcome = Find<QWidget>(&program_->window, QStringLiteral("picMain"))->isVisible();
         if (welcome != visible.isEmpty())
-            return Fail(step, QStringLiteral("the welcome panel is %1 while %2 test form is on show")
+            return Fail(step, QStringLiteral("the welcome panel is %1 while %2 reading form is on show")
                                   .arg(welcome ? "visible" : "hidden", visible.isEmpty() ? "no" : "a"));
         if (auto* about = program_->window.findChild<AboutBox*>(); about && about->isVisible())
             return Fail(step, QStringLiteral("the About box did not close"));

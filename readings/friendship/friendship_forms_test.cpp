@@ -10,15 +10,8 @@ using namespace kinlume;
 using namespace kinlume::testing;
 
 namespace {
-const QString kInput = QStringLiteral("frmFriendshipCompatibilityTestMain");
-const QString kResult = QStringLiteral("frmFriendshipCompatibilityTestDisplay");
-
-QWidget* OpenWithNames(Fixture& f) {
-    QWidget* input = f.Open(0, kInput);
-    Find<QLineEdit>(input, "txtName")->setText("ANN");
-    Find<QLineEdit>(input, "txtFriendName")->setText("BOB");
-    return input;
-}
+const QString kInput = FriendshipReading().input;
+const QString kResult = FriendshipReading().result;
 }  // namespace
 
 class FriendshipFormsTest : public QObject {
@@ -34,7 +27,7 @@ private slots:
 
 void FriendshipFormsTest::runFillsEveryField() {
     Fixture f;
-    QWidget* input = OpenWithNames(f);
+    QWidget* input = f.OpenFilled(FriendshipReading());
     Pick(input, "cboDate", 13);  // 14 August: Leo
     Pick(input, "cboMonth", 7);
     Pick(input, "cboFriendDate", 2);  // 3 June: Gemini
@@ -76,7 +69,7 @@ void FriendshipFormsTest::runFillsEveryField() {
 
 void FriendshipFormsTest::backThenRunAgainRefillsEverything() {
     Fixture f;
-    QWidget* input = OpenWithNames(f);
+    QWidget* input = f.OpenFilled(FriendshipReading());
     Click(input, "cmdCompatibilityWithFriend");  // 1 January: Capricorn and Capricorn
     Settle();
     QWidget* result = f.Form(kResult);
@@ -130,7 +123,7 @@ void FriendshipFormsTest::validationMessagesAndFocus() {
     QFETCH(QString, focus);
     Fixture f;
     QApplication::setActiveWindow(&f.window);
-    QWidget* input = f.Open(0, kInput);
+    QWidget* input = f.Open(FriendshipReading());
     Find<QLineEdit>(input, "txtName")->setText(name);
     Find<QLineEdit>(input, "txtFriendName")->setText(friendName);
     Pick(input, "cboDate", day);
@@ -154,7 +147,7 @@ void FriendshipFormsTest::validationMessagesAndFocus() {
 void FriendshipFormsTest::focusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
-    QWidget* input = f.Open(0, kInput);
+    QWidget* input = f.Open(FriendshipReading());
     QCOMPARE(FocusChain(input, 9), (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "txtFriendName", "cboFriendDate",
                                  "cboFriendMonth", "cboFriendYear", "cmdCompatibilityWithFriend", "cmdExit"}));
 }
@@ -162,7 +155,7 @@ void FriendshipFormsTest::focusOrder() {
 void FriendshipFormsTest::resultFocusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
-    QWidget* input = OpenWithNames(f);
+    QWidget* input = f.OpenFilled(FriendshipReading());
     Click(input, "cmdCompatibilityWithFriend");
     Settle();
     QWidget* result = f.Form(kResult);

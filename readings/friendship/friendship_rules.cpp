@@ -3,27 +3,30 @@
 #include <array>
 #include <cstdint>
 
-#include "signs/sun_sign.h"
 #include "readings/friendship/friendship_texts.h"
+#include "readings/verdict_grid.h"
+#include "signs/sun_sign.h"
 
 namespace kinlume {
 namespace {
 
+// G: "You Both Are Very Good Friends", B: "You both Could Be Better Friends".
 // Friends get on best when their signs lie two places apart around the circle.
-constexpr std::array<std::array<std::string_view, 2>, kSignCount> kGoodFriendPartners{{
-    {"Gemini", "Aquarius"},
-    {"Cancer", "Pisces"},
-    {"Leo", "Aries"},
-    {"Virgo", "Taurus"},
-    {"Libra", "Gemini"},
-    {"Scorpio", "Cancer"},
-    {"Sagittarius", "Leo"},
-    {"Virgo", "Capricorn"},
-    {"Libra", "Aquarius"},
-    {"Scorpio", "Pisces"},
-    {"Sagittarius", "Aries"},
-    {"Taurus", "Capricorn"},
-}};
+constexpr VerdictGrid kFriendshipVerdicts{
+    "BBGBBBBBBBGB",  // Aries
+    "BBBGBBBBBBBG",  // Taurus
+    "GBBBGBBBBBBB",  // Gemini
+    "BGBBBGBBBBBB",  // Cancer
+    "BBGBBBGBBBBB",  // Leo
+    "BBBGBBBGBBBB",  // Virgo
+    "BBBBGBBBGBBB",  // Libra
+    "BBBBBGBBBGBB",  // Scorpio
+    "BBBBBBGBBBGB",  // Sagittarius
+    "BBBBBBBGBBBG",  // Capricorn
+    "GBBBBBBBGBBB",  // Aquarius
+    "BGBBBBBBBGBB",  // Pisces
+};
+static_assert(IsVerdictGrid(kFriendshipVerdicts, "GB"));
 
 constexpr std::size_t kTraitCount = 7;
 
@@ -92,8 +95,9 @@ std::string_view TraitLine(std::size_t signIndex, std::size_t trait) {
 void ComputeFriendshipVerdict(ReadingsState& state) {
     const auto you = SignIndex(state.YourSign);
     if (!you) return;
-    const auto& partners = kGoodFriendPartners[*you];
-    const bool goodFriends = state.FriendSign == partners[0] || state.FriendSign == partners[1];
+    // A friend's sign outside the twelve makes no good friend.
+    const auto yourFriend = SignIndex(state.FriendSign);
+    const bool goodFriends = yourFriend && VerdictLetter(kFriendshipVerdicts, *you, *yourFriend) == 'G';
     state.FriendshipCompatibility = goodFriends ? kGoodFriends : kCouldBeBetterFriends;
 
     const auto fields = state.FriendshipTraits.InOrder();

@@ -11,14 +11,8 @@ using namespace kinlume;
 using namespace kinlume::testing;
 
 namespace {
-const QString kInput = QStringLiteral("frmParentCompatibilityTestMain");
-const QString kResult = QStringLiteral("frmParentCompatibilityTestDisplay");
-
-QWidget* OpenWithName(Fixture& f) {
-    QWidget* input = f.Open(1, kInput);
-    Find<QLineEdit>(input, "txtName")->setText("ANN");
-    return input;
-}
+const QString kInput = ParentReading().input;
+const QString kResult = ParentReading().result;
 }  // namespace
 
 class ParentFormsTest : public QObject {
@@ -32,7 +26,7 @@ private slots:
 
 void ParentFormsTest::runFillsEveryField() {
     Fixture f;
-    QWidget* input = OpenWithName(f);
+    QWidget* input = f.OpenFilled(ParentReading());
     Pick(input, "cboMonth", 3);  // 1 April: Aries
     Pick(input, "cboFatherMonth", 7);  // 1 August: Leo
     Pick(input, "cboMotherMonth", 7);
@@ -68,7 +62,7 @@ void ParentFormsTest::runFillsEveryField() {
 
 void ParentFormsTest::fatherIsCheckedBeforeMother() {
     Fixture f;
-    QWidget* input = OpenWithName(f);
+    QWidget* input = f.OpenFilled(ParentReading());
     Pick(input, "cboMotherDate", 29);
     Pick(input, "cboMotherMonth", 1);
     Click(input, "cmdCompatibilityWithParent");
@@ -82,7 +76,7 @@ void ParentFormsTest::fatherIsCheckedBeforeMother() {
 
 void ParentFormsTest::onlyTheMothersMonthHeadingOpensAPage() {
     Fixture f;
-    QWidget* input = OpenWithName(f);
+    QWidget* input = f.OpenFilled(ParentReading());
     for (const char* heading : {"Label7", "Label16", "Label13", "Label17", "Label14"}) ClickLabel(input, heading);
     QVERIFY(f.pages.opened.isEmpty());
     ClickLabel(input, "Label19");
@@ -93,7 +87,7 @@ void ParentFormsTest::onlyTheMothersMonthHeadingOpensAPage() {
 void ParentFormsTest::focusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
-    QWidget* input = f.Open(1, kInput);
+    QWidget* input = f.Open(ParentReading());
     QCOMPARE(FocusChain(input, 11), (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "cboFatherDate", "cboFatherMonth",
                                  "cboFatherYear", "cboMotherDate", "cboMotherMonth", "cboMotherYear",
                                  "cmdCompatibilityWithParent", "cmdExit"}));

@@ -2,17 +2,16 @@
 
 #include <array>
 
-#include "signs/sun_sign.h"
 #include "readings/parent/parent_texts.h"
+#include "readings/verdict_grid.h"
+#include "signs/sun_sign.h"
 
 namespace kinlume {
 namespace {
 
-using VerdictGrid = std::array<std::string_view, kSignCount>;
-
 // Child's sign by row, the parent's sign by column, Aries first:
 // V very well, O OK, D difficult.
-constexpr VerdictGrid kFatherVerdictTable{
+constexpr VerdictGrid kFatherVerdicts{
     "DDODVDODVDOD",  // Aries
     "DDDODVDODVDO",  // Taurus
     "ODDDVDODODVD",  // Gemini
@@ -26,8 +25,9 @@ constexpr VerdictGrid kFatherVerdictTable{
     "ODVDODVDODDD",  // Aquarius
     "VODODODVDODD",  // Pisces
 };
+static_assert(IsVerdictGrid(kFatherVerdicts, "VOD"));
 
-constexpr VerdictGrid kMotherVerdictTable{
+constexpr VerdictGrid kMotherVerdicts{
     "VDODODODODOV",  // Aries
     "DVDVDODODODO",  // Taurus
     "ODVDODVDODOD",  // Gemini
@@ -41,11 +41,12 @@ constexpr VerdictGrid kMotherVerdictTable{
     "ODODODODODVV",  // Aquarius
     "DVDVDODODODD",  // Pisces
 };
+static_assert(IsVerdictGrid(kMotherVerdicts, "VOD"));
 
 std::string_view ParentVerdict(const VerdictGrid& grid, std::size_t child, std::string_view parentSign) {
     const auto parent = SignIndex(parentSign);
     if (!parent) return kParentDifficult;
-    switch (grid[child][*parent]) {
+    switch (VerdictLetter(grid, child, *parent)) {
         case 'V': return kParentGetAlongVeryWell;
         case 'O': return kParentGetAlongOk;
         default: return kParentDifficult;
@@ -57,8 +58,8 @@ std::string_view ParentVerdict(const VerdictGrid& grid, std::size_t child, std::
 void ComputeParentResult(ReadingsState& state) {
     const auto child = SignIndex(state.YourSign);
     if (!child) return;
-    state.MotherCompatibility = ParentVerdict(kMotherVerdictTable, *child, state.MotherSign);
-    state.FatherCompatibility = ParentVerdict(kFatherVerdictTable, *child, state.FatherSign);
+    state.MotherCompatibility = ParentVerdict(kMotherVerdicts, *child, state.MotherSign);
+    state.FatherCompatibility = ParentVerdict(kFatherVerdicts, *child, state.FatherSign);
 }
 
 std::optional<std::string_view> FatherProfileText(std::string_view sign) {

@@ -85,7 +85,7 @@ void ParentRulesTest::sameSignParents() {
 }
 
 void ParentRulesTest::unknownSigns() {
-    // Before any test has given the user a sign, both verdicts stay as they were.
+    // Before any reading has given the user a sign, both verdicts stay as they were.
     ReadingsState state = Run("", "Leo", "Leo");
     QVERIFY(state.FatherCompatibility.empty());
     QVERIFY(state.MotherCompatibility.empty());

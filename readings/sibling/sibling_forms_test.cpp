@@ -10,8 +10,8 @@ using namespace kinlume;
 using namespace kinlume::testing;
 
 namespace {
-const QString kInput = QStringLiteral("frmSiblingCompatibilityTestMain");
-const QString kResult = QStringLiteral("frmSiblingCompatibilityTestDisplay");
+const QString kInput = SiblingReading().input;
+const QString kResult = SiblingReading().result;
 }  // namespace
 
 class SiblingFormsTest : public QObject {
@@ -47,7 +47,7 @@ void SiblingFormsTest::runFillsEveryField() {
     QFETCH(QString, sibling);
     QFETCH(QString, verdict);
     Fixture f;
-    QWidget* input = f.Open(2, kInput);
+    QWidget* input = f.Open(SiblingReading());
     Find<QLineEdit>(input, "txtName")->setText(" ");
     Pick(input, "cboDate", day);
     Pick(input, "cboMonth", month);
@@ -70,7 +70,7 @@ void SiblingFormsTest::runFillsEveryField() {
 
 void SiblingFormsTest::validation() {
     Fixture f;
-    QWidget* input = f.Open(2, kInput);
+    QWidget* input = f.Open(SiblingReading());
     Click(input, "cmdCompatibilityWithSibling");
     QCOMPARE(f.messages.shown, QStringList{"Please Enter Your Name"});
     Find<QLineEdit>(input, "txtName")->setText("ANN");
@@ -84,7 +84,7 @@ void SiblingFormsTest::validation() {
 void SiblingFormsTest::opensOnExitWithItsOwnFocusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
-    QWidget* input = f.Open(2, kInput);
+    QWidget* input = f.Open(SiblingReading());
     QCOMPARE(FocusChain(input, 8), (QStringList{"cmdExit", "cmdCompatibilityWithSibling", "cboMonth", "txtName", "cboDate",
                                  "cboYear", "cboSiblingYear", "cboSiblingDate", "cboSiblingMonth"}));
 }
