@@ -77,6 +77,8 @@ bool InputForm::ValidateEntries() {
     return false;
 }
 
+QWidget* InputForm::InitialFocus() const { return nameBox_; }
+
 NameBox* InputForm::NameBoxForFocus(FocusAfterFailure focus) const {
     return focus == FocusAfterFailure::NameBox ? nameBox_ : nullptr;
 }

@@ -50,6 +50,8 @@ protected:
     // With the user's sign in place: stores the other people's signs and
     // runs the reading's rules.
     virtual void ComputeReading(ReadingsState& state) = 0;
+    // The user's name box, unless a form opens elsewhere.
+    QWidget* InitialFocus() const override;
     // A new result form of this reading, not yet loaded.
     virtual ResultForm* MakeResultForm() = 0;
     // Each time the form is shown, a result form is made in reserve once it

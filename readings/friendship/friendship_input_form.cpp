@@ -43,8 +43,6 @@ FriendshipInputForm::FriendshipInputForm(FormServices& services) : InputForm(ser
                  friendDate_.month, friendDate_.year, run, exitButton_});
 }
 
-QWidget* FriendshipInputForm::InitialFocus() const { return nameBox_; }
-
 EntryForm FriendshipInputForm::Entries() const {
     return {nameBox_->text().toStdString(), yourDate_.date(), friendNameBox_->text().toStdString(),
             {{friendDate_.date(), kFriendDateMessage}}};

@@ -9,7 +9,6 @@ class FriendshipInputForm : public InputForm {
     Q_OBJECT
 public:
     explicit FriendshipInputForm(FormServices& services);
-    QWidget* InitialFocus() const override;
 
 protected:
     EntryForm Entries() const override;

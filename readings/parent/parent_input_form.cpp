@@ -49,8 +49,6 @@ ParentInputForm::ParentInputForm(FormServices& services) : InputForm(services, R
                  fatherDate_.year, motherDate_.day, motherDate_.month, motherDate_.year, run, exitButton_});
 }
 
-QWidget* ParentInputForm::InitialFocus() const { return nameBox_; }
-
 EntryForm ParentInputForm::Entries() const {
     return {nameBox_->text().toStdString(),
             yourDate_.date(),

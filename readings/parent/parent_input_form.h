@@ -10,7 +10,6 @@ class ParentInputForm : public InputForm {
     Q_OBJECT
 public:
     explicit ParentInputForm(FormServices& services);
-    QWidget* InitialFocus() const override;
 
 protected:
     EntryForm Entries() const override;
