@@ -31,7 +31,7 @@ inline const QColor kLightGrey{192, 192, 192};
 inline const QColor kLinkBlue{0, 0, 192};
 inline const QColor kCyan{0, 255, 255};
 // The readings' values: navy on a light form, sky blue on a dark one.
-inline const SchemeColour kValue{{0, 0, 128}, {140, 190, 255}};
+inline const SchemeColour kValue{{0, 0, 128}, {150, 200, 255}};
 }  // namespace colours
 
 // How well text of one colour reads on another: from 1 (the same colour) to

@@ -339,6 +339,8 @@ void MainWindow::ShowFormWindow(ReadingForm* form) {
     if (!window) return;
     const bool firstShow = !window->property("shownOnce").toBool();
     SetWelcomeVisible(false);
+    // Filled since it was loaded, the form may need other room now.
+    FitForm(form);
     window->show();
     mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window));
     if (firstShow) {

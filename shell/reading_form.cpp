@@ -108,8 +108,7 @@ int ReadingForm::HeightWithBoxes(int boxHeight) {
 }
 
 void ReadingForm::FitHeight(int height) {
-    if (height == fittedHeight_ || !body_) return;
-    fittedHeight_ = height;
+    if (!body_) return;
     body_->SetHeightLimit(QWIDGETSIZE_MAX);
     int full = 0;
     int least = 0;

@@ -66,7 +66,6 @@ private:
 
     QMenuBar* menuBar_ = nullptr;
     ScrollingBody* body_ = nullptr;
-    int fittedHeight_ = -1;
     QAction* exitAction_ = nullptr;
     bool unloading_ = false;
 };

@@ -10,6 +10,8 @@ ScrollingBody::ScrollingBody(QWidget* contents, QWidget* parent) : QScrollArea(p
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidgetResizable(true);
+    // The controls inside take the focus, the body itself never.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(contents);
     // The contents show through as the form's own background.
     viewport()->setAutoFillBackground(false);

@@ -138,8 +138,6 @@ Measured MeasureText(const QImage& shot, const QRect& rect) {
 QStringList HardToRead(QWidget* root) {
     Settle();
     const QImage shot = root->grab().toImage();
-    if (qEnvironmentVariableIsSet("LOOK_TEST_SHOTS"))
-        shot.save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("LOOK_TEST_SHOTS"), QTest::currentDataTag()).replace(' ', '_').replace(',', ""));
     QStringList problems;
     for (const TextSpot& spot : TextSpots(root)) {
         const Measured measured = MeasureText(shot, spot.rect);

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "readings/reading_forms.h"
+#include "readings/readings_state.h"
 #include "shell/main_window.h"
 #include "shell/platform_services.h"
 #include "shell/look.h"
