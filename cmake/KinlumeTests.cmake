@@ -16,11 +16,22 @@ function(kinlume_add_test name source)
     target_compile_definitions(${name} PRIVATE KINLUME_EXECUTABLE="$<TARGET_FILE:kinlume>")
     add_dependencies(${name} kinlume)
   endif()
+  kinlume_register_test(${name} ${name} ${ARGN})
+endfunction()
+
+# kinlume_add_test_run(<name> <test> [ENVIRONMENT <VAR=value>...])
+#   Runs an existing test's program once more, in other surroundings.
+function(kinlume_add_test_run name test)
+  kinlume_register_test(${name} ${test} ${ARGN})
+endfunction()
+
+function(kinlume_register_test name target)
+  cmake_parse_arguments(ARG "XVFB;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
   if(ARG_XVFB)
     add_test(NAME ${name}
-             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${target})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT

@@ -69,9 +69,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     ok->setMinimumWidth(TwipsToPixels(1215, this));
-    QPalette palette = ok->palette();
-    palette.setColor(QPalette::Button, colours::kLightGrey);
-    ok->setPalette(palette);
+    MakeGreyButton(ok);
 
     auto* text = new QVBoxLayout;
     text->setSpacing(TwipsToPixels(120, this));

@@ -73,9 +73,7 @@ QPushButton* CreateGreyButton(const QString& objectName, const QString& caption,
     button->setObjectName(objectName);
     button->setProperty("caption", caption);
     button->setFont(ProgramFont(8.25, true));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colours::kLightGrey);
-    button->setPalette(palette);
+    MakeGreyButton(button);
     return button;
 }
 
@@ -111,6 +109,8 @@ MainWindow::MainWindow(ReadingsState& state, MessageBoxes& messages, const Input
     mdiArea_->setBackground(colours::kDarkGreen);
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Forms are fitted to the area whenever it changes size.
+    mdiArea_->viewport()->installEventFilter(this);
     areaLayout->addWidget(mdiArea_, 0, 0);
     areaLayout->addWidget(createWelcomePanel(), 0, 0);
     welcomePanel_->raise();
@@ -302,11 +302,36 @@ void MainWindow::LoadForm(ReadingForm* form) {
     auto* window = static_cast<QMdiSubWindow*>(form->parentWidget());
     mdiArea_->addSubWindow(window);
     window->setWindowTitle(form->windowTitle());
-    window->adjustSize();
+    FitForm(form);
     const int screenWidth = screen() ? screen()->geometry().width() : mdiArea_->width();
-    window->move(std::max(0, (screenWidth - window->width()) / 2), 0);
+    MoveInsideArea(window, QPoint((screenWidth - window->width()) / 2, 0));
     window->hide();
     loadedForms_.emplace_back(form);
+}
+
+void MainWindow::FitForm(ReadingForm* form) {
+    auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    if (!window) return;
+    const QSize room = mdiArea_->viewport()->size();
+    const int titleAndFrame = window->sizeHint().height() - form->sizeHint().height();
+    form->FitHeight(room.height() - titleAndFrame);
+    window->adjustSize();
+    MoveInsideArea(window, window->pos());
+}
+
+void MainWindow::MoveInsideArea(QWidget* window, QPoint to) {
+    // A form that would stick out of the area comes back inside it.
+    const QSize room = mdiArea_->viewport()->size();
+    to.setX(std::clamp(to.x(), 0, std::max(0, room.width() - window->width())));
+    to.setY(std::clamp(to.y(), 0, std::max(0, room.height() - window->height())));
+    if (to != window->pos()) window->move(to);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
+        for (const QPointer<ReadingForm>& form : loadedForms_)
+            if (form) FitForm(form);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::ShowFormWindow(ReadingForm* form) {
@@ -314,6 +339,8 @@ void MainWindow::ShowFormWindow(ReadingForm* form) {
     if (!window) return;
     const bool firstShow = !window->property("shownOnce").toBool();
     SetWelcomeVisible(false);
+    // Filled since it was loaded, the form may need other room now.
+    FitForm(form);
     window->show();
     mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window));
     if (firstShow) {

@@ -42,6 +42,7 @@ public:
     void ShowAboutBox() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -59,6 +60,9 @@ private:
     QWidget* createCoBrandBand();
     void UnloadAllForms();
     void SetWelcomeVisible(bool visible);
+    // Fits a loaded form into the area for the forms and keeps it inside.
+    void FitForm(ReadingForm* form);
+    void MoveInsideArea(QWidget* window, QPoint to);
 
     ClipboardGuard* clipboardGuard_;
     FormServices services_;

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTextDocumentFragment>
+#include <QtMath>
+#include <algorithm>
 
 #include "shell/qt_text.h"
 
@@ -79,6 +81,21 @@ void ProfileBox::ShowPendingProfile() {
     // is entered: placing it now would lay the text out a second time.
     cursorToStart_ = true;
     if (hasFocus()) PlaceCursorAtStart();
+}
+
+void ProfileBox::SetFullHeight(int height) {
+    fullHeight_ = height;
+    SetShownHeight(height);
+}
+
+int ProfileBox::LeastHeight() const {
+    constexpr int kLeastLines = 4;
+    const int margin = qCeil(document()->documentMargin());
+    return kLeastLines * fontMetrics().lineSpacing() + 2 * (frameWidth() + margin);
+}
+
+void ProfileBox::SetShownHeight(int height) {
+    setFixedHeight(std::clamp(height, std::min(LeastHeight(), fullHeight_), fullHeight_));
 }
 
 void ProfileBox::PlaceCursorAtStart() {

@@ -39,6 +39,13 @@ public:
     void HoldTextUntilShown() { holdUntilShown_ = true; }
     // Puts a text that is still waiting into the box now.
     void ShowPendingProfile();
+    // The box is designed `height` high; on a low screen it gives up height
+    // down to four lines of text, and scrolls the rest.
+    void SetFullHeight(int height);
+    int FullHeight() const { return fullHeight_; }
+    int LeastHeight() const;
+    // Makes the box `height` high, within its least and full heights.
+    void SetShownHeight(int height);
 protected:
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -54,6 +61,7 @@ private:
     std::optional<QString> pending_;
     bool holdUntilShown_ = false;
     bool cursorToStart_ = false;
+    int fullHeight_ = 0;
 };
 
 }  // namespace kinlume

@@ -4,11 +4,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/help_menus.h"
 #include "shell/link_label.h"
 #include "shell/look.h"
+#include "shell/profile_box.h"
 #include "shell/reading_windows.h"
+#include "shell/scrolling_body.h"
 #include "shell/web_links.h"
 
 namespace kinlume {
@@ -68,7 +71,8 @@ void ReadingForm::BuildFrame(QWidget* body, BrandInFront front,
     const int margin = TwipsToPixels(120, this);
     bodyLayout->setContentsMargins(margin, margin, margin, margin);
     bodyLayout->addWidget(body);
-    layout->addWidget(bodyHolder, 1);
+    body_ = new ScrollingBody(bodyHolder, this);
+    layout->addWidget(body_, 1);
 
     QWidget* bottom = CreateBand(QStringLiteral("Frame5"), this);
     auto* bottomLayout = new QHBoxLayout(bottom);
@@ -88,6 +92,44 @@ void ReadingForm::CreateMenus(std::initializer_list<QAction*> fileEntries) {
     file->addAction(exitAction_);
     AddHelpMenus(menuBar_, this, kind_ == Kind::Input ? kInputFormMenus : kResultFormMenus,
                  [this] { services_.host.ShowAboutBox(); });
+}
+
+int ReadingForm::HeightWithBoxes(int boxHeight) {
+    for (ProfileBox* box : findChildren<ProfileBox*>()) {
+        box->SetShownHeight(boxHeight);
+        // Every widget between the box and the form asks anew for its room.
+        for (QWidget* widget = box; widget && widget != this; widget = widget->parentWidget())
+            widget->updateGeometry();
+    }
+    // Layouts inside layouts keep their last measures until laid out again.
+    for (QLayout* inner : findChildren<QLayout*>()) inner->invalidate();
+    layout()->invalidate();
+    return layout()->totalSizeHint().height();
+}
+
+void ReadingForm::FitHeight(int height) {
+    if (!body_) return;
+    body_->SetHeightLimit(QWIDGETSIZE_MAX);
+    int full = 0;
+    int least = 0;
+    for (const ProfileBox* box : findChildren<ProfileBox*>()) {
+        full = std::max(full, box->FullHeight());
+        least = std::max(least, box->LeastHeight());
+    }
+    if (HeightWithBoxes(full) > height) {
+        // The tallest box height with which the form fits, if one does.
+        int fits = least;
+        int tooHigh = full;
+        if (HeightWithBoxes(least) <= height) {
+            while (tooHigh - fits > 1) {
+                const int middle = (fits + tooHigh) / 2;
+                (HeightWithBoxes(middle) <= height ? fits : tooHigh) = middle;
+            }
+        }
+        const int over = HeightWithBoxes(fits) - height;
+        if (over > 0) body_->SetHeightLimit(std::max(0, body_->sizeHint().height() - over));
+    }
+    layout()->activate();
 }
 
 void ReadingForm::ShowForm() { services_.host.ShowFormWindow(this); }

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace kinlume {
 
+class ScrollingBody;
+
 // The part that all six reading forms share: the forum banner at the top,
 // the co-branding band with the command buttons at the foot, the menus,
 // "&Exit" as default and cancel button, and unloading. A reading form is a
@@ -36,6 +38,10 @@ public:
     void HideForm();
     // Discards the form; the main window shows its welcome panel again.
     void Unload();
+    // Makes the form at most `height` high, where the main window is low:
+    // its profile boxes give up height first, then its body scrolls between
+    // the bands.
+    void FitHeight(int height);
 
 protected:
     // Lays the form out: menu bar, banner, the form's own body, and the brand
@@ -55,7 +61,11 @@ protected:
 private:
     Reading reading_;
     Kind kind_;
+    // The form's height with its profile boxes `boxHeight` high.
+    int HeightWithBoxes(int boxHeight);
+
     QMenuBar* menuBar_ = nullptr;
+    ScrollingBody* body_ = nullptr;
     QAction* exitAction_ = nullptr;
     bool unloading_ = false;
 };

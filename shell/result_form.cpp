@@ -41,7 +41,7 @@ QLabel* ResultForm::AddHeadedValue(QBoxLayout* into, const char* headingName, co
     // Values are a word or a line. A label that may wrap is measured anew
     // for every width its layout tries, on every run.
     value->setFont(ProgramFont(9));
-    SetTextColour(value, QColor(0, 0, 128));
+    FollowScheme(value, colours::kValue);
     value->setProperty("heading", heading);
     into->addWidget(headingLabel);
     into->addWidget(value);
@@ -60,7 +60,7 @@ ProfileBox* ResultForm::AddHeadedProfile(QBoxLayout* into, const char* headingNa
     box->setAccessibleName(heading);
     headingLabel->setBuddy(box);
     box->setMinimumWidth(TwipsToPixels(4200, this));
-    box->setFixedHeight(TwipsToPixels(2000, this));
+    box->SetFullHeight(TwipsToPixels(2000, this));
     into->addWidget(headingLabel);
     into->addWidget(box);
     return box;

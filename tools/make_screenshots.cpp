@@ -1,5 +1,6 @@
 // Makes the README's pictures of the real windows: the main window, each
-// input form and each result form, with sample entries.
+// input form and each result form, with sample entries, and a result on a
+// desktop with a dark colour scheme.
 //   make_screenshots <output folder>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include "shell/platform_services.h"
 #include "shell/look.h"
 #include "shell/pictures.h"
+#include "testing/dark_scheme.h"
 
 namespace {
 
@@ -85,12 +87,17 @@ int main(int argc, char* argv[]) {
           {"cboFatherYear", 60}, {"cboMotherDate", 25}, {"cboMotherMonth", 10}, {"cboMotherYear", 63}},
          nullptr},
     };
-    for (const Run& run : runs) {
+    // Opens a reading on the main window with its sample entries.
+    auto fill = [&window](const Run& run) {
         Find<QPushButton>(&window, QStringLiteral("cmdSelectOption_%1").arg(run.test))->click();
         auto* input = Find<QWidget>(&window, QLatin1String(run.input));
         Find<QLineEdit>(input, QStringLiteral("txtName"))->setText(QStringLiteral("ALEX"));
         if (run.friendName) Find<QLineEdit>(input, QStringLiteral("txtFriendName"))->setText(QLatin1String(run.friendName));
         for (const auto& [picker, index] : run.picks) Pick(input, picker, index);
+        return input;
+    };
+    for (const Run& run : runs) {
+        QWidget* input = fill(run);
         Save(&window, folder, QLatin1String(run.name) + QStringLiteral("-input"));
         Find<QPushButton>(input, QLatin1String(run.button))->click();
         Save(&window, folder, QLatin1String(run.name) + QStringLiteral("-result"));
@@ -99,5 +106,11 @@ int main(int argc, char* argv[]) {
             Save(&window, folder, QLatin1String(run.name) + QStringLiteral("-result-compatibility"));
         }
     }
+
+    // The first reading's result once more, on a desktop with a dark scheme.
+    QApplication::setPalette(kinlume::testing::DarkDesktopPalette());
+    const Run& first = runs.front();
+    Find<QPushButton>(fill(first), QLatin1String(first.button))->click();
+    Save(&window, folder, QLatin1String(first.name) + QStringLiteral("-result-dark"));
     return 0;
 }
