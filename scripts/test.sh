@@ -12,7 +12,9 @@ run_suite() {
     shift
     echo "== Building and testing in ${dir#"$KINLUME_ROOT"/}"
     configure_and_build "$dir" -DKINLUME_WERROR=ON "$@"
-    (cd "$dir" && ctest --output-on-failure --timeout 900)
+    # On a session bus of its own, which ends with the run: without one, every
+    # program that starts on X would launch a bus of its own and leave it behind.
+    (cd "$dir" && dbus-run-session -- ctest --output-on-failure --timeout 900)
 }
 
 run_suite "$KINLUME_ROOT/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
