@@ -209,7 +209,8 @@ def run_reading(app, frame, log, opener, opener_role, title, run_caption, name_c
 
 
 def about_box(app, frame):
-    help_menu = find(frame, pyatspi.ROLE_MENU, "Help")
+    bar = find(frame, pyatspi.ROLE_MENU_BAR)
+    help_menu = next(item for item in children(bar) if item.name == "Help")
     about = next(item for item in walk(help_menu, only_showing=False) if item.name == "About Software")
     press(about)
     box = wait_for("the About box", lambda: dialog(app))
