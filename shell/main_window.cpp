@@ -267,6 +267,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::ChooseReading(std::optional<Reading> reading) {
+    // A button's animated click can land after the program has begun to end.
+    if (ending_) return;
     UnloadAllForms();
     if (!reading) return;
     FormReserve& reserve = *inputReserves_[ReadingIndex(*reading)];
