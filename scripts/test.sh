@@ -36,7 +36,7 @@ run_fuzzers() {
         if ! QT_QPA_PLATFORM=offscreen \
             LSAN_OPTIONS="suppressions=$KINLUME_ROOT/cmake/lsan.supp:print_suppressions=0" \
             UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-            "$dir/$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+            "$dir/fuzz/$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
             -artifact_prefix="$dir/artifacts/$fuzzer-" "$dir/corpus/$fuzzer" >"$log" 2>&1; then
             grep -v "propagateSizeHints" "$log" | tail -n 60 >&2
             echo "$fuzzer found a fault; the input that shows it is in $dir/artifacts" >&2
