@@ -2,7 +2,8 @@
 // through FilterNameKey, and the same input is pasted into a real name box
 // and typed into it key by key. Only capital letters and blanks may end up
 // in the box; the message is shown once for a refused paste and once for
-// each refused key.
+// each refused key. Text set on the box directly, as a screen reader sets
+// it, ends the same as the paste and is reported once, a moment later.
 #include <QApplication>
 #include <QKeyEvent>
 #include <cstddef>
@@ -85,6 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     messages->shown = 0;
     box->InsertFiltered(text);
     Require(box->text() == expected.left(box->maxLength()));
+    Require(messages->shown == (refused ? 1 : 0));
+
+    // Set in one piece, as a screen reader or the program sets it.
+    box->setText(QString());
+    messages->shown = 0;
+    box->setText(text);
+    if (text.size() <= box->maxLength()) Require(box->text() == expected);
+    for (const QChar c : box->text()) Require(IsNameCharacter(c));
+    QCoreApplication::sendPostedEvents(box, QEvent::MetaCall);
     Require(messages->shown == (refused ? 1 : 0));
 
     // Typed one character at a time.

@@ -12,7 +12,9 @@ run_suite() {
     shift
     echo "== Building and testing in ${dir#"$KINLUME_ROOT"/}"
     configure_and_build "$dir" -DKINLUME_WERROR=ON "$@"
-    (cd "$dir" && ctest --output-on-failure --timeout 900)
+    # On a session bus of its own, which ends with the run: without one, every
+    # program that starts on X would launch a bus of its own and leave it behind.
+    (cd "$dir" && dbus-run-session -- ctest --output-on-failure --timeout 900)
 }
 
 run_suite "$KINLUME_ROOT/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -34,7 +36,7 @@ run_fuzzers() {
         if ! QT_QPA_PLATFORM=offscreen \
             LSAN_OPTIONS="suppressions=$KINLUME_ROOT/cmake/lsan.supp:print_suppressions=0" \
             UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-            "$dir/$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+            "$dir/fuzz/$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
             -artifact_prefix="$dir/artifacts/$fuzzer-" "$dir/corpus/$fuzzer" >"$log" 2>&1; then
             grep -v "propagateSizeHints" "$log" | tail -n 60 >&2
             echo "$fuzzer found a fault; the input that shows it is in $dir/artifacts" >&2

@@ -90,6 +90,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(homePage, &LinkLabel::clicked, this, GoToHomePage);
     connect(coBrand, &LinkLabel::clicked, this, GoToFullBrandInfo);
+    LetTabReachLinks(this);
+    ok->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kinlume

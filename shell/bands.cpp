@@ -31,6 +31,7 @@ QWidget* CreateBrandSpot(QWidget* parent, BrandInFront front, int width) {
         stack->addWidget(label, 0, 0);
     }
     (front == BrandInFront::CoBrand ? coBrand : fullBrand)->raise();
+    (front == BrandInFront::CoBrand ? fullBrand : coBrand)->setCovered(true);
     QObject::connect(coBrand, &LinkLabel::clicked, spot, [] { GoToCoBrandInfo(); });
     QObject::connect(fullBrand, &LinkLabel::clicked, spot, [] { GoToFullBrandInfo(); });
     return spot;

@@ -1,6 +1,12 @@
 #include "shell/link_label.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include "shell/link_accessible.h"
 
 namespace kinlume {
 
@@ -32,11 +38,43 @@ bool PointerWatcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool handPointer)
-    : QLabel(text, parent) {
+    : QLabel(text, parent), link_(handPointer) {
+    InstallLinkAccessibility();
     setObjectName(objectName);
     auto* watcher = new PointerWatcher(this, handPointer);
     connect(watcher, &PointerWatcher::clicked, this, &LinkLabel::clicked);
     connect(watcher, &PointerWatcher::mouseMoved, this, &LinkLabel::mouseMoved);
+}
+
+void LinkLabel::setCovered(bool covered) {
+    covered_ = covered;
+    if (covered) setFocusPolicy(Qt::NoFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter;
+    if (link_ && press && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+void LetTabReachLinks(QWidget* root) {
+    for (LinkLabel* label : root->findChildren<LinkLabel*>())
+        if (label->isLink() && !label->isCovered()) label->setFocusPolicy(Qt::TabFocus);
 }
 
 PointerFrame::PointerFrame(const QString& objectName, QWidget* parent) : QFrame(parent) {

@@ -21,14 +21,37 @@ private:
 };
 
 // A label that can be clicked; pointer moves over it stop at the label.
+// One that opens something (a page, a reading) is a link to screen readers,
+// with a press action, and answers Space and Enter once it takes the focus.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     LinkLabel(const QString& objectName, const QString& text, QWidget* parent, bool handPointer = true);
+
+    // Whether a click opens something; a label with the hand pointer does.
+    bool isLink() const { return link_; }
+    void setLink(bool link) { link_ = link; }
+    // A label that lies wholly behind another one cannot be seen, so it is
+    // no link for the keyboard or a screen reader either.
+    bool isCovered() const { return covered_; }
+    void setCovered(bool covered);
+
 signals:
     void clicked();
     void mouseMoved();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool link_;
+    bool covered_ = false;
 };
+
+// Puts every link under `root` that can be seen into the Tab order, for
+// windows whose order of controls leaves room for them.
+void LetTabReachLinks(QWidget* root);
 
 // A plain frame that can be clicked and reports pointer moves over its
 // background.

@@ -118,6 +118,8 @@ MainWindow::MainWindow(ReadingsState& state, MessageBoxes& messages, const Input
 
     layout->addWidget(createCoBrandBand());
     setCentralWidget(centre);
+    LetTabReachLinks(this);
+    chooserButtons_.front()->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() = default;
@@ -171,6 +173,7 @@ QWidget* MainWindow::createChooser() {
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button);
         bandButtons_.push_back(button);
+        chooserButtons_[ReadingIndex(reading)] = button;
         connect(button, &QPushButton::clicked, this, [this, reading] { ChooseReading(reading); });
     }
     layout->addWidget(container);
@@ -264,6 +267,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::ChooseReading(std::optional<Reading> reading) {
+    // A button's animated click can land after the program has begun to end.
+    if (ending_) return;
     UnloadAllForms();
     if (!reading) return;
     FormReserve& reserve = *inputReserves_[ReadingIndex(*reading)];
@@ -343,17 +348,22 @@ void MainWindow::ShowFormWindow(ReadingForm* form) {
     FitForm(form);
     window->show();
     mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window));
-    if (firstShow) {
-        window->setProperty("shownOnce", true);
-        if (QWidget* focus = form->InitialFocus()) focus->setFocus(Qt::OtherFocusReason);
-    }
+    // A form shown again (after "&Back") gets back the control it had.
+    QWidget* focus = firstShow ? nullptr : form->focusWidget();
+    window->setProperty("shownOnce", true);
+    if (!focus) focus = form->InitialFocus();
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::FormUnloaded(ReadingForm* form) {
     loadedForms_.erase(std::remove_if(loadedForms_.begin(), loadedForms_.end(),
                                       [form](const QPointer<ReadingForm>& f) { return !f || f == form; }),
                        loadedForms_.end());
-    if (!ending_) SetWelcomeVisible(true);
+    if (ending_) return;
+    SetWelcomeVisible(true);
+    // The focus went with the form's window; the chooser button of the
+    // reading that was open takes it, where the user left off.
+    chooserButtons_[ReadingIndex(form->reading())]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::SetWelcomeVisible(bool visible) {
@@ -369,10 +379,22 @@ void MainWindow::SetWelcomeVisible(bool visible) {
 }
 
 void MainWindow::ShowAboutBox() {
-    if (!aboutBox_) aboutBox_ = new AboutBox(this);
+    if (!aboutBox_) {
+        focusBeforeAboutBox_ = QApplication::focusWidget();
+        aboutBox_ = new AboutBox(this);
+        connect(aboutBox_, &QDialog::finished, this, &MainWindow::RestoreFocusAfterAboutBox);
+    }
     aboutBox_->show();
     aboutBox_->raise();
     aboutBox_->activateWindow();
+}
+
+void MainWindow::RestoreFocusAfterAboutBox() {
+    if (ending_) return;
+    QWidget* focus = focusBeforeAboutBox_;
+    if (!focus || !focus->isVisible()) focus = chooserButtons_.front();
+    activateWindow();
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::EndProgram() {

@@ -63,6 +63,7 @@ private:
     // Fits a loaded form into the area for the forms and keeps it inside.
     void FitForm(ReadingForm* form);
     void MoveInsideArea(QWidget* window, QPoint to);
+    void RestoreFocusAfterAboutBox();
 
     ClipboardGuard* clipboardGuard_;
     FormServices services_;
@@ -72,10 +73,13 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     QWidget* welcomePanel_ = nullptr;
     std::array<LinkLabel*, 8> captions_{};
+    std::array<QPushButton*, kReadingCount> chooserButtons_{};
     // The band buttons whose mnemonics step aside while a reading form is shown.
     std::vector<QPushButton*> bandButtons_;
     std::vector<QPointer<ReadingForm>> loadedForms_;
     QPointer<QDialog> aboutBox_;
+    // Where the keyboard focus was when the About box opened.
+    QPointer<QWidget> focusBeforeAboutBox_;
     bool ending_ = false;
     bool reservesStarted_ = false;
 

@@ -17,30 +17,71 @@ const QString kOnlyLetters = QString::fromLatin1(kOnlyLettersMessage.data(),
                                                  static_cast<qsizetype>(kOnlyLettersMessage.size()));
 }
 
+QString FilterName(const QString& text, bool* refused, int* cursor) {
+    QString kept;
+    *refused = false;
+    int keptBeforeCursor = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        char32_t code = text.at(at).unicode();
+        qsizetype length = 1;
+        if (text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+            length = 2;
+        }
+        const auto passed = FilterNameKey(code);
+        // Enter and Backspace mean nothing inside a piece of text.
+        if (passed && *passed != U'\r' && *passed != U'\b') {
+            kept.append(QChar(static_cast<char16_t>(*passed)));
+            if (cursor && at < *cursor) ++keptBeforeCursor;
+        } else {
+            *refused = true;
+        }
+        at += length;
+    }
+    if (cursor) *cursor = keptBeforeCursor;
+    return kept;
+}
+
+NameValidator::NameValidator(std::function<void()> refused, QObject* parent)
+    : QValidator(parent), refused_(std::move(refused)) {}
+
+QValidator::State NameValidator::validate(QString& text, int& cursor) const {
+    bool refused = false;
+    QString kept = FilterName(text, &refused, &cursor);
+    if (kept != text) text = std::move(kept);
+    if (refused && refused_) refused_();
+    return Acceptable;
+}
+
 NameBox::NameBox(const QString& objectName, MessageBoxes& messages, QWidget* parent)
     : QLineEdit(parent), messages_(messages) {
     setObjectName(objectName);
+    // Typing and pasting filter before the text changes and say so at once;
+    // whatever else changes the text is filtered here.
+    setValidator(new NameValidator([this] { InformRefusedSoon(); }, this));
 }
 
-QString NameBox::Filtered(const QString& text, bool* refused) const {
-    QString kept;
-    *refused = false;
-    for (const char32_t code : text.toUcs4()) {
-        const auto passed = FilterNameKey(code);
-        // Enter and Backspace mean nothing inside a pasted piece of text.
-        if (passed && *passed != U'\r' && *passed != U'\b')
-            kept.append(QChar(static_cast<char16_t>(*passed)));
-        else
-            *refused = true;
-    }
-    return kept;
+void NameBox::InformRefused() { messages_.Inform(this, kOnlyLetters); }
+
+// The message waits until the change that was refused is over: the box is
+// still in the middle of it, and a screen reader still waits for its answer.
+void NameBox::InformRefusedSoon() {
+    if (messagePending_) return;
+    messagePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            messagePending_ = false;
+            InformRefused();
+        },
+        Qt::QueuedConnection);
 }
 
 void NameBox::InsertFiltered(const QString& text) {
     bool refused = false;
-    const QString kept = Filtered(text, &refused);
+    const QString kept = FilterName(text, &refused);
     if (!kept.isEmpty()) insert(kept);
-    if (refused) messages_.Inform(this, kOnlyLetters);
+    if (refused) InformRefused();
 }
 
 void NameBox::keyPressEvent(QKeyEvent* event) {
@@ -61,7 +102,7 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
     for (const char32_t code : text.toUcs4()) {
         const auto passed = FilterNameKey(code);
         if (!passed) {
-            messages_.Inform(this, kOnlyLetters);
+            InformRefused();
             return;
         }
         insert(QString(QChar(static_cast<char16_t>(*passed))));

@@ -1,14 +1,32 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QValidator>
+#include <functional>
 
 namespace kinlume {
 
 class MessageBoxes;
 
+// The text a name box keeps of `text`: letters as capitals and blanks;
+// `refused` tells whether anything was dropped. With `cursor`, a position in
+// `text` is moved to the same place in the result.
+QString FilterName(const QString& text, bool* refused, int* cursor = nullptr);
+
+// Holds a line edit's text to what FilterName keeps, however the text
+// arrives: typed, pasted, from an input method, set by a screen reader or
+// by the program. Reports each time it dropped something.
+class NameValidator : public QValidator {
+public:
+    NameValidator(std::function<void()> refused, QObject* parent);
+    State validate(QString& text, int& cursor) const override;
+private:
+    std::function<void()> refused_;
+};
+
 // A name box: typed letters become capitals, blanks pass, anything else is
-// refused with a message. Pasted and dropped text goes through the same
-// filter.
+// refused with a message. Text that arrives any other way goes through the
+// same filter.
 class NameBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,8 +40,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 private:
-    QString Filtered(const QString& text, bool* refused) const;
+    void InformRefused();
+    void InformRefusedSoon();
     MessageBoxes& messages_;
+    bool messagePending_ = false;
 };
 
 }  // namespace kinlume

@@ -1,4 +1,6 @@
+#include <QAccessible>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QtTest>
 #include <memory>
@@ -11,6 +13,37 @@ using namespace kinlume::testing;
 
 namespace {
 const QString kOnlyLetters = QStringLiteral("Please Enter Only Letters !");
+
+QAccessibleEditableTextInterface* EditableText(NameBox& box) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+    return face ? face->editableTextInterface() : nullptr;
+}
+
+// The ways text reaches a name box other than the keyboard, each putting
+// `text` into a box that holds "AB" with the cursor at its end.
+struct OtherWay {
+    const char* name;
+    std::function<void(NameBox&, const QString&)> put;
+};
+
+const std::array<OtherWay, 6> kOtherWays{{
+    {"set by the program", [](NameBox& box, const QString& text) { box.setText(QStringLiteral("AB") + text); }},
+    {"inserted by the program", [](NameBox& box, const QString& text) { box.insert(text); }},
+    {"set by a screen reader",
+     [](NameBox& box, const QString& text) {
+         QAccessible::queryAccessibleInterface(&box)->setText(QAccessible::Value, QStringLiteral("AB") + text);
+     }},
+    {"inserted by a screen reader",
+     [](NameBox& box, const QString& text) { EditableText(box)->insertText(2, text); }},
+    {"replaced by a screen reader",
+     [](NameBox& box, const QString& text) { EditableText(box)->replaceText(2, 2, text); }},
+    {"committed by an input method",
+     [](NameBox& box, const QString& text) {
+         QInputMethodEvent commit;
+         commit.setCommitString(text);
+         QApplication::sendEvent(&box, &commit);
+     }},
+}};
 }
 
 class NameBoxTest : public QObject {
@@ -22,6 +55,8 @@ private slots:
     void editingKeysKeepWorking();
     void pastedTextIsFiltered();
     void droppedTextIsFiltered();
+    void textArrivingOtherwiseIsFiltered_data();
+    void textArrivingOtherwiseIsFiltered();
 };
 
 void NameBoxTest::typedKeys_data() {
@@ -97,6 +132,37 @@ void NameBoxTest::droppedTextIsFiltered() {
     QVERIFY(drop.isAccepted());
     QCOMPARE(box.text(), QStringLiteral("JOANN "));
     QCOMPARE(boxes.shown, QStringList{kOnlyLetters});
+}
+
+void NameBoxTest::textArrivingOtherwiseIsFiltered_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("messages");
+    for (int way = 0; way < static_cast<int>(kOtherWays.size()); ++way) {
+        const char* name = kOtherWays[static_cast<std::size_t>(way)].name;
+        QTest::addRow("%s: small letters", name) << way << "cd" << "ABCD" << 0;
+        QTest::addRow("%s: digits and signs", name) << way << "o'neil 2nd" << "ABONEIL ND" << 1;
+        QTest::addRow("%s: nothing kept", name) << way << "42\u00e9" << "AB" << 1;
+    }
+}
+
+void NameBoxTest::textArrivingOtherwiseIsFiltered() {
+    QFETCH(int, way);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(int, messages);
+    ScriptedMessageBoxes boxes;
+    NameBox box(QStringLiteral("txtName"), boxes, nullptr);
+    box.setText(QStringLiteral("AB"));
+    kOtherWays[static_cast<std::size_t>(way)].put(box, text);
+    QCOMPARE(box.text(), kept);
+    // The message follows once the change is over, as after a paste.
+    Settle();
+    QCOMPARE(boxes.shown, QStringList(messages, kOnlyLetters));
+    // Typing goes on where the new text ends.
+    QTest::keyClicks(&box, "z");
+    QCOMPARE(box.text(), kept + QLatin1Char('Z'));
 }
 
 QTEST_MAIN(NameBoxTest)

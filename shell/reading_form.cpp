@@ -1,6 +1,8 @@
 #include "shell/reading_form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,6 +29,9 @@ ReadingForm::ReadingForm(FormServices& services, Reading reading, Kind kind)
     exitButton_->setDefault(true);
     connect(exitButton_, &QPushButton::clicked, this, &ReadingForm::Unload);
     connect(exitAction_, &QAction::triggered, this, &ReadingForm::Unload);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) ShowDefaultButton(now);
+    });
 }
 
 std::size_t ReadingForm::unloadRank() const {
@@ -148,5 +153,35 @@ void ReadingForm::Unload() {
 }
 
 void ReadingForm::reject() { exitButton_->click(); }
+
+// QDialog keeps a default button only while the button's window is the
+// dialog; inside the multiple-document area that window is the main window,
+// so the form answers Enter and Esc itself. A focused command button takes
+// Enter before it gets here; an open list's popup keeps its keys.
+void ReadingForm::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool plain = modifiers == Qt::NoModifier ||
+                       (modifiers == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            if (plain) {
+                event->accept();
+                if (exitButton_->isVisible() && exitButton_->isEnabled()) exitButton_->click();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The button that Enter presses is drawn as the default one: the focused
+// command button, or "&Exit".
+void ReadingForm::ShowDefaultButton(QWidget* focus) {
+    exitButton_->setDefault(focus == exitButton_ || !qobject_cast<QPushButton*>(focus));
+}
 
 }  // namespace kinlume

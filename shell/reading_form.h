@@ -17,8 +17,9 @@ class ScrollingBody;
 
 // The part that all six reading forms share: the forum banner at the top,
 // the co-branding band with the command buttons at the foot, the menus,
-// "&Exit" as default and cancel button, and unloading. A reading form is a
-// dialog so that Enter and Esc reach "&Exit".
+// "&Exit" as default and cancel button, and unloading. Enter presses the
+// command button that has the focus, and "&Exit" anywhere else; Esc presses
+// "&Exit".
 class ReadingForm : public QDialog {
     Q_OBJECT
 public:
@@ -54,6 +55,7 @@ protected:
     QAction* CreateAction(const QString& objectName, const QString& text);
 
     void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     FormServices& services_;
     QPushButton* exitButton_ = nullptr;
@@ -68,6 +70,8 @@ private:
     ScrollingBody* body_ = nullptr;
     QAction* exitAction_ = nullptr;
     bool unloading_ = false;
+
+    void ShowDefaultButton(QWidget* focus);
 };
 
 }  // namespace kinlume

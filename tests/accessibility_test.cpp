@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "shell/web_links.h"
 #include "testing/gui_test_support.h"
 
 using namespace kinlume;
@@ -280,6 +281,59 @@ private slots:
         QCOMPARE(AccessibleName(about), QStringLiteral("Kinlume v1.25"));
         const QStringList problems = NameProblems(about, false);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Each clickable label is a link that a screen reader can press, and it
+    // opens what a click opens; the offer hidden behind the other is not
+    // showing and cannot be pressed.
+    void links() {
+        Fixture f;
+        struct Link {
+            const char* name;
+            WebPage page;
+        };
+        const QList<Link> mainWindowLinks{{"lblTarnwickBanner", WebPage::HomePage},
+                                          {"lblFullBrand", WebPage::FullBrandInfo}};
+        const QList<Link> aboutLinks{{"lblHomePage", WebPage::HomePage}, {"lblCoBrand", WebPage::FullBrandInfo}};
+        const QList<Link> parentLinks{{"Label61", WebPage::HomePage},
+                                      {"lblFullBrand", WebPage::FullBrandInfo},
+                                      {"Label19", WebPage::CoBrandInfo}};
+        auto press = [&f](QWidget* root, const Link& link) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Find<QWidget>(root, link.name));
+            QVERIFY2(face && face->role() == QAccessible::Link, link.name);
+            QVERIFY2(!face->state().invisible, link.name);
+            QAccessibleActionInterface* actions = face->actionInterface();
+            QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()), link.name);
+            f.pages.opened.clear();
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            Settle();
+            QCOMPARE(f.pages.opened, QList<QUrl>{WebPageAddress(link.page)});
+        };
+        for (const Link& link : mainWindowLinks) press(&f.window, link);
+        QAccessibleInterface* covered = QAccessible::queryAccessibleInterface(Find<QWidget>(&f.window, "lblCobrand"));
+        QVERIFY(covered->state().invisible);
+        QVERIFY(!covered->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // Only what opens something is a link.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(&f.window, "lblCaption_1"))->role(),
+                 QAccessible::StaticText);
+
+        QDialog* about = f.OpenAboutBox(&f.window);
+        for (const Link& link : aboutLinks) press(about, link);
+        Click(about, "cmdOK");
+        Settle();
+
+        QWidget* parent = f.Open(1, KnownReadings()[1].input);
+        for (const Link& link : parentLinks) press(parent, link);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(parent, "Label16"))->role(),
+                 QAccessible::StaticText);
+        Click(parent, "cmdExit");
+        Settle();
+        // The welcome panel's readings open from a press, as from a click.
+        QAccessible::queryAccessibleInterface(Find<QWidget>(&f.window, "lblCaption_5"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        Settle();
+        QCOMPARE(VisibleReadingForms(f.window), QStringList{KnownReadings()[2].input});
     }
 
     void forms_data() { AddKnownReadingRows(); }

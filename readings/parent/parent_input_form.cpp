@@ -43,7 +43,9 @@ ParentInputForm::ParentInputForm(FormServices& services) : InputForm(services, R
                                        QStringLiteral("Get My Compatibility With My &Parents"));
     // The mother's "Month" heading looks like the others but opens the
     // co-branding page.
-    connect(findChild<LinkLabel*>(QStringLiteral("Label19")), &LinkLabel::clicked, this, GoToCoBrandInfo);
+    auto* monthHeading = findChild<LinkLabel*>(QStringLiteral("Label19"));
+    monthHeading->setLink(true);
+    connect(monthHeading, &LinkLabel::clicked, this, GoToCoBrandInfo);
 
     SetTabOrder({nameBox_, yourDate_.day, yourDate_.month, yourDate_.year, fatherDate_.day, fatherDate_.month,
                  fatherDate_.year, motherDate_.day, motherDate_.month, motherDate_.year, run, exitButton_});
