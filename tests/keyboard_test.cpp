@@ -199,7 +199,8 @@ void KeyboardTest::chooserKeepsTheFocusAfterAChoice() {
     // Space on a welcome caption opens its reading, as a click does.
     for (const KnownReading& run : KnownReadings()) {
         Press(Qt::Key_Escape);
-        const int caption = WindowsOf(kAllReadings[static_cast<std::size_t>(run.chooser)]).welcomeCaption;
+        // Captions 3, 4 and 5 open the readings in the chooser's order.
+        const int caption = 3 + run.chooser;
         FocusOn(Find<QWidget>(&f.window, QStringLiteral("lblCaption_%1").arg(caption)));
         Press(Qt::Key_Space);
         QTRY_COMPARE(VisibleReadingForms(f.window), QStringList{run.input});
