@@ -1,12 +1,14 @@
-# kinlume_add_test(<name> <source> [XVFB] [PROGRAM] [LINKS <library>...] [ENVIRONMENT <VAR=value>...])
+# kinlume_add_test(<name> <source> [XVFB|WAYLAND] [PROGRAM] [LINKS <library>...] [ENVIRONMENT <VAR=value>...])
 #   Builds <source> with Qt Test and registers it with CTest. It links the
 #   given libraries, or kinlume_testing (the whole program and the shared
 #   test helpers) when none are given.
-#   XVFB:    needs a real X display server; runs under xvfb-run. Otherwise the
-#            test runs on Qt's offscreen platform.
+#   XVFB:    needs a real X display server; runs under xvfb-run.
+#   WAYLAND: runs on Qt's Wayland platform, as the client of a headless
+#            weston of its own (testing/run_under_weston.sh).
+#   Otherwise the test runs on Qt's offscreen platform.
 #   PROGRAM: starts the real program, whose path it gets as KINLUME_EXECUTABLE.
 function(kinlume_add_test name source)
-  cmake_parse_arguments(ARG "XVFB;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;WAYLAND;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_LINKS)
     set(ARG_LINKS kinlume_testing)
   endif()
@@ -19,6 +21,8 @@ function(kinlume_add_test name source)
   if(ARG_XVFB)
     add_test(NAME ${name}
              COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+  elseif(ARG_WAYLAND)
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/testing/run_under_weston.sh $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

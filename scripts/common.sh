@@ -4,7 +4,7 @@ set -euo pipefail
 
 KINLUME_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core)
-TEST_PACKAGES=(xvfb xauth clang desktop-file-utils appstream dpkg-dev file)
+TEST_PACKAGES=(xvfb xauth clang desktop-file-utils appstream dpkg-dev file lintian weston qt6-wayland)
 
 # Installs the Debian packages that are missing: as root with apt-get; for
 # anyone else it prints the exact command and stops.
