@@ -28,6 +28,24 @@ install(FILES ${KINLUME_RESOURCES}/icons/${KINLUME_APP_ID}.svg
 # The licence, where Debian keeps every package's copyright notice.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kinlume RENAME copyright)
 
+# The manual page and the changelog, compressed as Debian wants them: at the
+# highest level and without the file name and time that would make every
+# build of the package differ.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/docs)
+set(KINLUME_COMPRESSED_DOCS)
+foreach(doc kinlume.1 changelog)
+  set(compressed ${PROJECT_BINARY_DIR}/docs/${doc}.gz)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${KINLUME_RESOURCES}/${doc} ${compressed}
+                     DEPENDS ${KINLUME_RESOURCES}/${doc}
+                     COMMENT "Compressing ${doc}"
+                     VERBATIM)
+  list(APPEND KINLUME_COMPRESSED_DOCS ${compressed})
+endforeach()
+add_custom_target(kinlume_docs ALL DEPENDS ${KINLUME_COMPRESSED_DOCS})
+install(FILES ${PROJECT_BINARY_DIR}/docs/kinlume.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/docs/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kinlume)
+
 # The Debian package. dpkg-shlibdeps (from dpkg-dev) works out which Qt and
 # system libraries it depends on, so the list follows the libraries the
 # program is really linked with.
@@ -47,13 +65,14 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian's games section is for programs in /usr/games; Kinlume is an
+# ordinary program in /usr/bin, an amusement that fits no other section.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.kinlume.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The typeface the windows are laid out with when Verdana is not installed,
 # and native windows on Wayland desktops (without it Kinlume runs through
 # XWayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-wayland")
 include(CPack)

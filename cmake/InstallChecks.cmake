@@ -6,8 +6,9 @@
 #   metainfo        appstreamcli accepts the software centre's description
 #   install-layout  an install puts every file in its standard place and no
 #                   other, and the files agree on the application id
-#   deb-package     the Debian package holds the same files, under /usr, and
-#                   says what it needs and who made it
+#   deb-package     the Debian package holds the same files, under /usr, says
+#                   what it needs and who made it, and lintian finds no error
+#                   and no warning in it
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -35,7 +36,9 @@ function(expected_files out)
             share/applications/${APP_ID}.desktop
             share/metainfo/${APP_ID}.metainfo.xml
             share/icons/hicolor/scalable/apps/${APP_ID}.svg
-            share/doc/kinlume/copyright)
+            share/doc/kinlume/copyright
+            share/doc/kinlume/changelog.gz
+            share/man/man1/kinlume.1.gz)
   foreach(size IN LISTS icon_sizes)
     list(APPEND files share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
   endforeach()
@@ -127,6 +130,13 @@ elseif(CHECK STREQUAL "install-layout")
   execute_process(COMMAND test -x ${root}/usr/bin/kinlume RESULT_VARIABLE result)
   expect_equal("usr/bin/kinlume can be run (test -x)" 0 "${result}")
 
+  # Compressed as Debian wants: the highest level, no file name and no time
+  # in the header (gzip -9n).
+  foreach(doc share/man/man1/kinlume.1.gz share/doc/kinlume/changelog.gz)
+    file(READ ${root}/usr/${doc} header LIMIT 10 HEX)
+    expect_equal("The gzip header of usr/${doc}" "1f8b0800000000000203" "${header}")
+  endforeach()
+
   # Each picture has the size of the folder it sits in.
   foreach(size IN LISTS icon_sizes)
     png_size(${root}/usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png actual)
@@ -194,7 +204,7 @@ elseif(CHECK STREQUAL "deb-package")
   control_field(Architecture architecture)
   expect_equal("Architecture" "${arch}" "${architecture}")
   control_field(Section section)
-  expect_equal("Section" "games" "${section}")
+  expect_equal("Section" "misc" "${section}")
   control_field(Maintainer maintainer)
   if(NOT maintainer MATCHES "^[^<]+ <[^@>]+@[^>]+>$")
     message(FATAL_ERROR "Maintainer is not a name and an address: '${maintainer}'")
@@ -213,6 +223,13 @@ elseif(CHECK STREQUAL "deb-package")
       message(FATAL_ERROR "Depends lacks ${needed}: ${depends}")
     endif()
   endforeach()
+
+  # Native windows on Wayland desktops come with the package unless the user
+  # declines recommended packages.
+  control_field(Recommends recommends)
+  if(NOT recommends MATCHES "(^|, )qt6-wayland(,|$)")
+    message(FATAL_ERROR "Recommends lacks qt6-wayland: ${recommends}")
+  endif()
 
   # The same files as an install, under /usr and owned by root.
   execute_process(COMMAND ${dpkg_deb} --contents ${deb} OUTPUT_VARIABLE contents RESULT_VARIABLE result)
@@ -235,6 +252,16 @@ elseif(CHECK STREQUAL "deb-package")
   expected_files(expected)
   list(TRANSFORM expected PREPEND usr/)
   compare_file_lists("The package does not hold the installed files." "${expected}" "${packaged}")
+
+  # Debian's own judgement of the package: every error and warning fails,
+  # what lintian only mentions as information is shown.
+  require_tool(lintian lintian lintian)
+  execute_process(COMMAND ${lintian} --display-info --fail-on error,warning ${deb}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  message("${output}")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lintian ${deb} found errors or warnings (exit ${result})")
+  endif()
 
 else()
   message(FATAL_ERROR "Unknown check '${CHECK}'")

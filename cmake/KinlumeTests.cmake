@@ -1,16 +1,18 @@
-# kinlume_add_test(<name> <source> [XVFB|DESKTOP] [PROGRAM] [LINKS <library>...] [ENVIRONMENT <VAR=value>...])
+# kinlume_add_test(<name> <source> [XVFB|DESKTOP|WAYLAND] [PROGRAM] [LINKS <library>...] [ENVIRONMENT <VAR=value>...])
 #   Builds <source> with Qt Test and registers it with CTest. It links the
 #   given libraries, or kinlume_testing (the whole program and the shared
 #   test helpers) when none are given.
-#   XVFB:    needs a real X display server; runs under xvfb-run. Otherwise the
-#            test runs on Qt's offscreen platform.
+#   XVFB:    needs a real X display server; runs under xvfb-run.
 #   DESKTOP: needs what a user's desktop gives: an X display with a window
 #            manager, so that windows are activated and take the keyboard
 #            focus (testing/desktop-session.sh). For focus, default buttons
 #            and the clipboard.
+#   WAYLAND: runs on Qt's Wayland platform, as the client of a headless
+#            weston of its own (testing/run_under_weston.sh).
+#   Otherwise the test runs on Qt's offscreen platform.
 #   PROGRAM: starts the real program, whose path it gets as KINLUME_EXECUTABLE.
 function(kinlume_add_test name source)
-  cmake_parse_arguments(ARG "XVFB;DESKTOP;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;DESKTOP;WAYLAND;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_LINKS)
     set(ARG_LINKS kinlume_testing)
   endif()
@@ -30,7 +32,7 @@ function(kinlume_add_test_run name test)
 endfunction()
 
 function(kinlume_register_test name target)
-  cmake_parse_arguments(ARG "XVFB;DESKTOP;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;DESKTOP;WAYLAND;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
   if(ARG_DESKTOP)
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/testing/desktop-session.sh $<TARGET_FILE:${target}>)
@@ -38,6 +40,8 @@ function(kinlume_register_test name target)
   elseif(ARG_XVFB)
     add_test(NAME ${name}
              COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
+  elseif(ARG_WAYLAND)
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/testing/run_under_weston.sh $<TARGET_FILE:${target}>)
   else()
     add_test(NAME ${name} COMMAND ${target})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -8,6 +8,7 @@
 
 #include "readings/reading_forms.h"
 #include "readings/readings_state.h"
+#include "shell/command_line.h"
 #include "shell/first_paint_probe.h"
 #include "shell/look.h"
 #include "shell/main_window.h"
@@ -27,10 +28,12 @@ std::unique_ptr<kinlume::MessageBoxes> CreateMessageBoxes() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = kinlume::AnswerOnTerminal(argc, argv)) return *status;
     QApplication app(argc, argv);
+    if (const auto status = kinlume::RejectLeftoverArguments(QCoreApplication::arguments())) return *status;
     QApplication::setStyle(kinlume::CreateProgramStyle());
     QApplication::setApplicationName(QStringLiteral("kinlume"));
-    QApplication::setApplicationVersion(QStringLiteral("1.25"));
+    QApplication::setApplicationVersion(QStringLiteral(KINLUME_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kinlume.Kinlume"));
     QApplication::setWindowIcon(kinlume::ProgramIcon());
     QApplication::setFont(kinlume::ProgramFont(9));

@@ -10,7 +10,7 @@ namespace kinlume {
 
 // The program's title, shown on every message box.
 inline const QString kProgramTitle = QStringLiteral("Kinlume");
-inline const QString kMainCaption = QStringLiteral("Kinlume v1.25");
+inline const QString kMainCaption = QStringLiteral("Kinlume v" KINLUME_VERSION);
 
 // Modal message boxes with the program's title. The program uses the real
 // dialogs; tests script the answers.

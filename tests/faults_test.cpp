@@ -54,12 +54,14 @@ QList<QWidget*> VisibleWindows() {
 
 bool IsX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-void ChownTree(const QString& path) {
-    if (geteuid() != 0) return;
-    (void)chown(QFile::encodeName(path).constData(), kNobody, kNobody);
+// True when every file under `path` now belongs to nobody (or when not root).
+bool ChownTree(const QString& path) {
+    if (geteuid() != 0) return true;
+    bool done = chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
     QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) (void)lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody);
+    while (it.hasNext()) done &= lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody) == 0;
+    return done;
 }
 
 // What a start of the real program showed.
@@ -108,7 +110,7 @@ Outcome StartProgram(const QString& home, const QMap<QString, QString>& environm
             QFile::copy(path, home + "/lsan.supp");
             env.insert("LSAN_OPTIONS", QString(lsan).replace(path, home + "/lsan.supp"));
         }
-        ChownTree(home);
+        if (!ChownTree(home)) return {};
         process.setChildProcessModifier([] {
             if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(99);
         });
@@ -329,7 +331,7 @@ void FaultsTest::unusableRuntimeFolder() {
     QFile file(home + "/file");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    ChownTree(home);
+    QVERIFY(ChownTree(home));
     const Outcome outcome = StartProgram(home, {{"XDG_RUNTIME_DIR", runtime == "-" ? "" : home + "/" + runtime},
                                                 {"TMPDIR", home + "/" + temporary}});
     QVERIFY2(outcome.finished && outcome.exitCode == 0, qPrintable(outcome.output));
@@ -364,7 +366,7 @@ void FaultsTest::unreadableSettingsFile() {
         content = file.readAll();
         QVERIFY(!content.isEmpty());
     }
-    ChownTree(home);
+    QVERIFY(ChownTree(home));
     if (!readable && !folderInstead) QVERIFY(::chmod(QFile::encodeName(ini).constData(), 0) == 0);
 
     const Outcome outcome = StartProgram(home, {});

@@ -1,0 +1,120 @@
+// The program's command line, as a user types it in a terminal: questions
+// are answered without any display, Qt's own options still work, and
+// anything else is refused with a non-zero exit status.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program in a home of its own with no display server at all (no
+// X11, no Wayland, no platform chosen), plus the `extra` variables.
+Outcome Run(const QTemporaryDir& home, const QStringList& arguments, const QStringList& extra = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "KINLUME_QUIT_AFTER_FIRST_PAINT"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& variable : extra) env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("KINLUME_MESSAGE_LOG"), home.filePath(QStringLiteral("messages.log")));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KINLUME_EXECUTABLE), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit) return {};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+const QString kUsage = QStringLiteral("Usage: kinlume [options]\n");
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir home_;
+
+private slots:
+    void init() {
+        QDir(home_.path()).removeRecursively();
+        QDir().mkpath(home_.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void questionsAreAnsweredWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString version = QStringLiteral("Kinlume " KINLUME_VERSION "\n");
+        QTest::newRow("--version") << QStringList{"--version"} << version;
+        QTest::newRow("-v") << QStringList{"-v"} << version;
+        QTest::newRow("after a Qt option") << QStringList{"-platform", "xcb", "--version"} << version;
+        QTest::newRow("--help") << QStringList{"--help"} << kUsage;
+        QTest::newRow("-h") << QStringList{"-h"} << kUsage;
+        QTest::newRow("-?") << QStringList{"-?"} << kUsage;
+    }
+    void questionsAreAnsweredWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const Outcome outcome = Run(home_, arguments);
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.exitCode, 0);
+        if (expected == kUsage) {
+            QVERIFY2(outcome.out.startsWith(kUsage), qPrintable(outcome.out));
+            for (const char* option : {"-h, -?, --help", "-v, --version", "-platform", "-style"})
+                QVERIFY2(outcome.out.contains(QLatin1String(option)), option);
+        } else {
+            QCOMPARE(outcome.out, expected);
+        }
+        // Nothing was started: no lock taken, no reminder date stored.
+        QVERIFY(QDir(home_.filePath(QStringLiteral("runtime"))).isEmpty());
+        QVERIFY(!QFile::exists(home_.filePath(QStringLiteral("config"))));
+    }
+
+    // Qt's own options are judged by Qt and only then is the rest looked
+    // at, so these need a (headless) platform.
+    void mistakesAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown long option") << QStringList{"--colour"} << QStringLiteral("Unknown option 'colour'.");
+        QTest::newRow("unknown short option") << QStringList{"-x"} << QStringLiteral("Unknown option 'x'.");
+        QTest::newRow("unknown with a Qt option") << QStringList{"-style", "fusion", "--nosuch"}
+                                                 << QStringLiteral("Unknown option 'nosuch'.");
+        QTest::newRow("argument") << QStringList{"friend.txt"}
+                                  << QStringLiteral("Unexpected argument 'friend.txt'.");
+    }
+    void mistakesAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const Outcome outcome = Run(home_, arguments, {"QT_QPA_PLATFORM=offscreen"});
+        QCOMPARE(outcome.exitCode, 2);
+        QCOMPARE(outcome.out, QString());
+        QCOMPARE(outcome.err,
+                 QStringLiteral("kinlume: %1\nTry 'kinlume --help' for more information.\n").arg(error));
+        QVERIFY(QDir(home_.filePath(QStringLiteral("runtime"))).isEmpty());
+    }
+
+    // The usual Qt options reach Qt: the platform is picked by -platform
+    // alone, and the window comes up and is painted.
+    void qtOptionsStillWork() {
+        const Outcome outcome = Run(home_, {"-platform", "offscreen", "-style", "fusion", "-reverse"},
+                                    {"KINLUME_QUIT_AFTER_FIRST_PAINT=1"});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(outcome.out.startsWith(QStringLiteral("first-paint ")), qPrintable(outcome.out + outcome.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

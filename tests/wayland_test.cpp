@@ -1,0 +1,116 @@
+// The program on a Wayland desktop, with Qt's native Wayland platform and a
+// headless weston as the compositor (testing/run_under_weston.sh): it starts
+// and paints, Exit ends it, nothing is said on stderr, and a second copy is
+// turned away with its message.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "shell/look.h"
+#include "shell/program_style.h"
+#include "testing/gui_test_support.h"
+
+using namespace kinlume;
+using namespace kinlume::testing;
+
+namespace {
+
+// The real program, in a home of its own, on the compositor the test runs on.
+class Program {
+public:
+    explicit Program(const QTemporaryDir& home, bool quitAfterFirstPaint = false) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("KINLUME_MESSAGE_LOG"), home.filePath(QStringLiteral("messages.log")));
+        if (quitAfterFirstPaint) env.insert(QStringLiteral("KINLUME_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.setProgram(QStringLiteral(KINLUME_EXECUTABLE));
+    }
+    ~Program() {
+        process.kill();
+        process.waitForFinished();
+    }
+    QString Errors() { return QString::fromLocal8Bit(process.readAllStandardError()); }
+    QProcess process;
+};
+
+QString Messages(const QTemporaryDir& home) {
+    QFile log(home.filePath(QStringLiteral("messages.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+}  // namespace
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir home_;
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        QVERIFY(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+        QVERIFY(qEnvironmentVariableIsEmpty("DISPLAY"));
+        // What the program tells the compositor and how it draws (shell/main.cpp).
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.kinlume.Kinlume"));
+        QApplication::setStyle(CreateProgramStyle());
+        QApplication::setFont(ProgramFont(9));
+    }
+
+    void init() {
+        QDir(home_.path()).removeRecursively();
+        QDir().mkpath(home_.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void programStartsAndPaintsSilently() {
+        Program program(home_, true);
+        program.process.start();
+        QVERIFY(program.process.waitForFinished(30000));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 0);
+        QCOMPARE(program.Errors(), QString());
+        QVERIFY(program.process.readAllStandardOutput().startsWith("first-paint "));
+        QCOMPARE(Messages(home_), QString());
+    }
+
+    // The main window as the program makes it, on the compositor, in the
+    // program's own event loop: Exit ends the loop with status 0, and Qt's
+    // Wayland platform has nothing to complain about on the way.
+    void exitEndsTheProgram() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        ScriptedMessageBoxes messages;
+        ReadingsState state;
+        MainWindow window(state, messages, ReadingInputForms());
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTimer::singleShot(0, &window, [&window] { Click(&window, QStringLiteral("cmdMdiExit")); });
+        // Should Exit not end the loop, the test ends it with a failure.
+        QTimer::singleShot(20000, [] { QApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window.isVisible());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void secondCopyIsRefused() {
+        Program first(home_);
+        first.process.start();
+        QVERIFY(first.process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home_.filePath(QStringLiteral("runtime/kinlume.lock"))), 20000);
+
+        Program second(home_);
+        second.process.start();
+        QVERIFY(second.process.waitForFinished(20000));
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 0);
+        QCOMPARE(second.Errors(), QString());
+        QCOMPARE(Messages(home_), QStringLiteral("Application is already running\n"));
+        QCOMPARE(first.process.state(), QProcess::Running);
+        QCOMPARE(first.Errors(), QString());
+    }
+};
+
+QTEST_MAIN(WaylandTest)
+#include "wayland_test.moc"
