@@ -61,17 +61,16 @@ protected:
     QPushButton* exitButton_ = nullptr;
 
 private:
-    Reading reading_;
-    Kind kind_;
     // The form's height with its profile boxes `boxHeight` high.
     int HeightWithBoxes(int boxHeight);
+    void ShowDefaultButton(QWidget* focus);
 
+    Reading reading_;
+    Kind kind_;
     QMenuBar* menuBar_ = nullptr;
     ScrollingBody* body_ = nullptr;
     QAction* exitAction_ = nullptr;
     bool unloading_ = false;
-
-    void ShowDefaultButton(QWidget* focus);
 };
 
 }  // namespace kinlume
