@@ -112,15 +112,40 @@ int ReadingForm::HeightWithBoxes(int boxHeight) {
     return layout()->totalSizeHint().height();
 }
 
+void ReadingForm::SetTightLayout(bool tight) {
+    if (tight == !looseGaps_.empty()) return;
+    if (!tight) {
+        for (const LayoutGaps& gaps : looseGaps_) {
+            // A grid keeps its rows and columns apart: only box layouts stack lines.
+            if (qobject_cast<QBoxLayout*>(gaps.layout)) gaps.layout->setSpacing(gaps.spacing);
+            gaps.layout->setContentsMargins(gaps.margins);
+        }
+        looseGaps_.clear();
+        return;
+    }
+    constexpr int kTightGap = 1;
+    for (QLayout* inner : body_->widget()->findChildren<QLayout*>()) {
+        looseGaps_.push_back({inner, inner->spacing(), inner->contentsMargins()});
+        QMargins margins = inner->contentsMargins();
+        margins.setTop(std::min(margins.top(), kTightGap));
+        margins.setBottom(std::min(margins.bottom(), kTightGap));
+        inner->setContentsMargins(margins);
+        if (qobject_cast<QBoxLayout*>(inner)) inner->setSpacing(std::min(inner->spacing(), kTightGap));
+    }
+}
+
 void ReadingForm::FitHeight(int height) {
     if (!body_) return;
     body_->SetHeightLimit(QWIDGETSIZE_MAX);
+    SetTightLayout(false);
     int full = 0;
     int least = 0;
     for (const ProfileBox* box : findChildren<ProfileBox*>()) {
         full = std::max(full, box->FullHeight());
         least = std::max(least, box->LeastHeight());
     }
+    // Where the boxes' least height is still too much, the lines close up.
+    if (HeightWithBoxes(full) > height && HeightWithBoxes(least) > height) SetTightLayout(true);
     if (HeightWithBoxes(full) > height) {
         // The tallest box height with which the form fits, if one does.
         int fits = least;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <initializer_list>
+#include <vector>
 
 #include "readings/reading.h"
 #include "shell/bands.h"
@@ -40,8 +42,8 @@ public:
     // Discards the form; the main window shows its welcome panel again.
     void Unload();
     // Makes the form at most `height` high, where the main window is low:
-    // its profile boxes give up height first, then its body scrolls between
-    // the bands.
+    // its profile boxes give up height first, then the gaps between its
+    // lines, and only then does its body scroll between the bands.
     void FitHeight(int height);
 
 protected:
@@ -63,6 +65,9 @@ protected:
 private:
     // The form's height with its profile boxes `boxHeight` high.
     int HeightWithBoxes(int boxHeight);
+    // Narrows (or restores) the vertical gaps and margins of the body's
+    // layouts.
+    void SetTightLayout(bool tight);
     void ShowDefaultButton(QWidget* focus);
 
     Reading reading_;
@@ -71,6 +76,14 @@ private:
     ScrollingBody* body_ = nullptr;
     QAction* exitAction_ = nullptr;
     bool unloading_ = false;
+    // The body's layouts with their own vertical spacing and margins, kept
+    // while the layout is tight.
+    struct LayoutGaps {
+        QLayout* layout;
+        int spacing;
+        QMargins margins;
+    };
+    std::vector<LayoutGaps> looseGaps_;
 };
 
 }  // namespace kinlume

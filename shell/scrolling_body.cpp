@@ -8,7 +8,11 @@ ScrollingBody::ScrollingBody(QWidget* contents, QWidget* parent) : QScrollArea(p
     setObjectName(QStringLiteral("bodyScroller"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Only a body held lower than its contents scrolls. Left to show its bar
+    // as needed, a body just as high as its contents could keep a bar it
+    // once needed: the bar narrows the contents, whose wrapped lines then
+    // grow taller and go on needing it.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
     // The controls inside take the focus, the body itself never.
     setFocusPolicy(Qt::NoFocus);
@@ -21,6 +25,7 @@ ScrollingBody::ScrollingBody(QWidget* contents, QWidget* parent) : QScrollArea(p
 void ScrollingBody::SetHeightLimit(int height) {
     if (height == heightLimit_) return;
     heightLimit_ = height;
+    setVerticalScrollBarPolicy(IsLimited() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     // A limited body keeps its contents at their full height and scrolls
     // them, rather than squeezing them.
     widget()->setMinimumHeight(IsLimited() ? widget()->sizeHint().height() : 0);
