@@ -3,8 +3,11 @@
 // anything else is refused with a non-zero exit status.
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include "testing/program_home.h"
+
+using kinlume::testing::ProgramHome;
 
 namespace {
 
@@ -16,14 +19,11 @@ struct Outcome {
 
 // Runs the program in a home of its own with no display server at all (no
 // X11, no Wayland, no platform chosen), plus the `extra` variables.
-Outcome Run(const QTemporaryDir& home, const QStringList& arguments, const QStringList& extra = {}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+Outcome Run(const ProgramHome& home, const QStringList& arguments, const QStringList& extra = {}) {
+    QProcessEnvironment env = home.Environment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "KINLUME_QUIT_AFTER_FIRST_PAINT"})
         env.remove(QString::fromLatin1(name));
     for (const QString& variable : extra) env.insert(variable.section('=', 0, 0), variable.section('=', 1));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("KINLUME_MESSAGE_LOG"), home.filePath(QStringLiteral("messages.log")));
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(KINLUME_EXECUTABLE), arguments);
@@ -44,15 +44,10 @@ const QString kUsage = QStringLiteral("Usage: kinlume [options]\n");
 class CommandLineTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir home_;
+    ProgramHome home_;
 
 private slots:
-    void init() {
-        QDir(home_.path()).removeRecursively();
-        QDir().mkpath(home_.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void init() { home_.Clear(); }
 
     void questionsAreAnsweredWithoutADisplay_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -79,8 +74,8 @@ private slots:
             QCOMPARE(outcome.out, expected);
         }
         // Nothing was started: no lock taken, no reminder date stored.
-        QVERIFY(QDir(home_.filePath(QStringLiteral("runtime"))).isEmpty());
-        QVERIFY(!QFile::exists(home_.filePath(QStringLiteral("config"))));
+        QVERIFY(QDir(home_.FilePath(QStringLiteral("runtime"))).isEmpty());
+        QVERIFY(!QFile::exists(home_.FilePath(QStringLiteral("config"))));
     }
 
     // Qt's own options are judged by Qt and only then is the rest looked
@@ -103,7 +98,7 @@ private slots:
         QCOMPARE(outcome.out, QString());
         QCOMPARE(outcome.err,
                  QStringLiteral("kinlume: %1\nTry 'kinlume --help' for more information.\n").arg(error));
-        QVERIFY(QDir(home_.filePath(QStringLiteral("runtime"))).isEmpty());
+        QVERIFY(QDir(home_.FilePath(QStringLiteral("runtime"))).isEmpty());
     }
 
     // The usual Qt options reach Qt: the platform is picked by -platform

@@ -22,6 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "testing/program_home.h"
+
 namespace {
 
 const char* const kNetworkTables[] = {"tcp", "tcp6", "udp", "udp6", "raw", "raw6", "udplite", "udplite6"};
@@ -101,16 +103,9 @@ private slots:
     }
 
     void runningProgramHoldsOnlyLocalSockets() {
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        QDir().mkpath(home.filePath("runtime"));
-        QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("KINLUME_MESSAGE_LOG", home.filePath("messages.log"));
+        const kinlume::testing::ProgramHome home;
         QProcess program;
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(home.Environment());
         program.setProgram(QStringLiteral(KINLUME_EXECUTABLE));
         program.start();
         QVERIFY(program.waitForStarted());

@@ -5,41 +5,33 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testing/program_home.h"
+
+using kinlume::testing::ProgramHome;
+
 namespace {
 
 class Program {
 public:
-    explicit Program(const QTemporaryDir& home) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    explicit Program(const ProgramHome& home) {
+        QProcessEnvironment env = home.Environment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("KINLUME_MESSAGE_LOG", home.filePath("messages.log"));
         process.setProcessEnvironment(env);
         process.setProgram(QStringLiteral(KINLUME_EXECUTABLE));
     }
     QProcess process;
 };
 
-QString Messages(const QTemporaryDir& home) {
-    QFile log(home.filePath("messages.log"));
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-}
-
 }  // namespace
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir home_;
-    QString lockPath() const { return home_.filePath("runtime/kinlume.lock"); }
+    ProgramHome home_;
+    QString lockPath() const { return home_.FilePath("runtime/kinlume.lock"); }
 
 private slots:
-    void init() {
-        QDir(home_.path()).removeRecursively();
-        QDir().mkpath(home_.filePath("runtime"));
-        QFile::setPermissions(home_.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void init() { home_.Clear(); }
 
     void secondCopyIsRefusedAndStaleLockIsIgnored() {
         Program first(home_);
@@ -47,15 +39,15 @@ private slots:
         QVERIFY(first.process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockPath()), 20000);
         // The first start stores the reminder's date and shows nothing.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home_.filePath("config/kinlume/kinlume.ini")), 20000);
-        QCOMPARE(Messages(home_), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home_.FilePath("config/kinlume/kinlume.ini")), 20000);
+        QCOMPARE(home_.Messages(), QString());
 
         Program second(home_);
         second.process.start();
         QVERIFY(second.process.waitForFinished(20000));
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
-        QCOMPARE(Messages(home_), QStringLiteral("Application is already running\n"));
+        QCOMPARE(home_.Messages(), QStringLiteral("Application is already running\n"));
         QCOMPARE(first.process.state(), QProcess::Running);
 
         // A copy that was killed leaves its lock behind; the next start runs anyway.
@@ -66,7 +58,7 @@ private slots:
         third.process.start();
         QVERIFY(third.process.waitForStarted());
         QVERIFY(!third.process.waitForFinished(3000));
-        QCOMPARE(Messages(home_), QStringLiteral("Application is already running\n"));
+        QCOMPARE(home_.Messages(), QStringLiteral("Application is already running\n"));
         third.process.kill();
         third.process.waitForFinished(20000);
     }
@@ -82,7 +74,7 @@ private slots:
         QTest::qWait(1000);
         const int running = int(a.process.state() == QProcess::Running) + int(b.process.state() == QProcess::Running);
         QCOMPARE(running, 1);
-        QCOMPARE(Messages(home_), QStringLiteral("Application is already running\n"));
+        QCOMPARE(home_.Messages(), QStringLiteral("Application is already running\n"));
         for (QProcess* process : {&a.process, &b.process}) {
             process->kill();
             process->waitForFinished(20000);
@@ -90,12 +82,12 @@ private slots:
     }
 
     void unusableRuntimeFolderStillStarts() {
-        QFile::setPermissions(home_.filePath("runtime"), QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(home_.FilePath("runtime"), QFile::ReadOwner | QFile::ExeOwner);
         Program program(home_);
         program.process.start();
         QVERIFY(program.process.waitForStarted());
         QVERIFY(!program.process.waitForFinished(3000));
-        QCOMPARE(Messages(home_), QString());
+        QCOMPARE(home_.Messages(), QString());
         program.process.kill();
         program.process.waitForFinished(20000);
     }

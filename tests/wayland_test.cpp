@@ -9,6 +9,7 @@
 #include "shell/look.h"
 #include "shell/program_style.h"
 #include "testing/gui_test_support.h"
+#include "testing/program_home.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;
@@ -18,11 +19,8 @@ namespace {
 // The real program, in a home of its own, on the compositor the test runs on.
 class Program {
 public:
-    explicit Program(const QTemporaryDir& home, bool quitAfterFirstPaint = false) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("KINLUME_MESSAGE_LOG"), home.filePath(QStringLiteral("messages.log")));
+    explicit Program(const ProgramHome& home, bool quitAfterFirstPaint = false) {
+        QProcessEnvironment env = home.Environment();
         if (quitAfterFirstPaint) env.insert(QStringLiteral("KINLUME_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
         process.setProcessEnvironment(env);
         process.setProgram(QStringLiteral(KINLUME_EXECUTABLE));
@@ -35,17 +33,12 @@ public:
     QProcess process;
 };
 
-QString Messages(const QTemporaryDir& home) {
-    QFile log(home.filePath(QStringLiteral("messages.log")));
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-}
-
 }  // namespace
 
 class WaylandTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir home_;
+    ProgramHome home_;
 
 private slots:
     void initTestCase() {
@@ -58,12 +51,7 @@ private slots:
         QApplication::setFont(ProgramFont(9));
     }
 
-    void init() {
-        QDir(home_.path()).removeRecursively();
-        QDir().mkpath(home_.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void init() { home_.Clear(); }
 
     void programStartsAndPaintsSilently() {
         Program program(home_, true);
@@ -73,7 +61,7 @@ private slots:
         QCOMPARE(program.process.exitCode(), 0);
         QCOMPARE(program.Errors(), QString());
         QVERIFY(program.process.readAllStandardOutput().startsWith("first-paint "));
-        QCOMPARE(Messages(home_), QString());
+        QCOMPARE(home_.Messages(), QString());
     }
 
     // The main window as the program makes it, on the compositor, in the
@@ -98,7 +86,7 @@ private slots:
         Program first(home_);
         first.process.start();
         QVERIFY(first.process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home_.filePath(QStringLiteral("runtime/kinlume.lock"))), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home_.FilePath(QStringLiteral("runtime/kinlume.lock"))), 20000);
 
         Program second(home_);
         second.process.start();
@@ -106,7 +94,7 @@ private slots:
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
         QCOMPARE(second.Errors(), QString());
-        QCOMPARE(Messages(home_), QStringLiteral("Application is already running\n"));
+        QCOMPARE(home_.Messages(), QStringLiteral("Application is already running\n"));
         QCOMPARE(first.process.state(), QProcess::Running);
         QCOMPARE(first.Errors(), QString());
     }
