@@ -1,8 +1,10 @@
 // Kinlume on the desktops its users have: a light or a dark colour scheme,
 // a large screen, a laptop's and one at 150%. Every enabled text is measured
 // from the rendered pixels against what is drawn behind it, and every form
-// against the room the main window gives it. The suite runs this test as it
-// is, at QT_SCALE_FACTOR=1.5 and at QT_FONT_DPI=144.
+// against the room the main window gives it: whole, without scrolling, on
+// those three screens, and scrolling only its body on a yet smaller one.
+// The suite runs this test as it is, at QT_SCALE_FACTOR=1.5 and at
+// QT_FONT_DPI=144.
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -173,9 +175,9 @@ QRect FormArea(const MainWindow& window) {
 // in full view, every control in sight unless the form's body scrolls, the
 // profile boxes with four lines or more, smaller than designed only when the
 // form fills the area, and the body scrolling only when the boxes have
-// given all they can. The area itself never scrolls, and on a roomy screen
-// no form does.
-QStringList FitProblems(const MainWindow& window, QWidget* form, bool roomy) {
+// given all they can. The area itself never scrolls, and on the screens
+// people use (`mayScroll` false) no form does.
+QStringList FitProblems(const MainWindow& window, QWidget* form, bool mayScroll) {
     Settle();
     QStringList problems;
     auto* area = Find<QMdiArea>(&window, QStringLiteral("mdiArea"));
@@ -194,7 +196,7 @@ QStringList FitProblems(const MainWindow& window, QWidget* form, bool roomy) {
                             .arg(room.height()));
     auto* body = form->findChild<QScrollArea*>();
     const bool scrolls = body && body->verticalScrollBar()->isVisible();
-    if (scrolls && roomy) problems.append(form->objectName() + QStringLiteral(" scrolls on a large screen"));
+    if (scrolls && !mayScroll) problems.append(form->objectName() + QStringLiteral(" scrolls"));
     for (QWidget* widget : form->findChildren<QWidget*>()) {
         if (!widget->isVisible() || (scrolls && body->isAncestorOf(widget))) continue;
         const QRect placed(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
@@ -215,11 +217,19 @@ QStringList FitProblems(const MainWindow& window, QWidget* form, bool roomy) {
 }
 
 // The main window on a large screen, a laptop's and one at 150%, less the
-// desktop's panel and the title bar.
-const QList<std::pair<const char*, QSize>> kScreens{
-    {"1920x1080", {1920, 1080}},
-    {"1366x700", {1366, 700}},
-    {"1280x650", {1280, 650}},
+// desktop's panel and the title bar, where every form fits whole; and on a
+// screen smaller than any of them, where a form may have to scroll its body
+// between its bands.
+struct Screen {
+    const char* name;
+    QSize size;
+    bool mayScroll;
+};
+const QList<Screen> kScreens{
+    {"1920x1080", {1920, 1080}, false},
+    {"1366x700", {1366, 700}, false},
+    {"1280x650", {1280, 650}, false},
+    {"1024x480", {1024, 480}, true},
 };
 
 }  // namespace
@@ -281,45 +291,43 @@ private slots:
     }
 
     void fit_data() {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<QSize>("other");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("other");
         QTest::addColumn<KnownReading>("run");
-        for (qsizetype size = 0; size < kScreens.size(); ++size)
+        for (int size = 0; size < kScreens.size(); ++size)
             for (const KnownReading& run : KnownReadings())
-                QTest::addRow("%s, %s", kScreens[size].first, qPrintable(run.input))
-                    << Logical(kScreens[size].second) << Logical(kScreens[(size + 1) % kScreens.size()].second)
-                    << run;
+                QTest::addRow("%s, %s", kScreens[size].name, qPrintable(run.input))
+                    << size << (size + 1) % static_cast<int>(kScreens.size()) << run;
     }
 
     // Each form of a reading on a main window of the screen's size, and
     // again after the main window is made another size with the form open.
     void fit() {
-        QFETCH(QSize, screen);
-        QFETCH(QSize, other);
+        QFETCH(int, screen);
+        QFETCH(int, other);
         QFETCH(KnownReading, run);
-        const QSize large = Logical(kScreens.front().second);
-        bool roomy = screen == large;
         Fixture f;
-        f.window.resize(screen);
+        const Screen* shown = &kScreens[screen];
+        f.window.resize(Logical(shown->size));
         Settle();
-        QCOMPARE(f.window.size(), screen);
+        QCOMPARE(f.window.size(), Logical(shown->size));
         QWidget* input = f.OpenFilled(run);
-        QStringList problems = FitProblems(f.window, input, roomy);
+        QStringList problems = FitProblems(f.window, input, shown->mayScroll);
         Click(input, run.runButton);
         QWidget* result = f.Form(run.result);
-        problems += FitProblems(f.window, result, roomy);
+        problems += FitProblems(f.window, result, shown->mayScroll);
         if (auto* pages = Find<QTabWidget>(result, QStringLiteral("SSTab1"))) {
             pages->setCurrentIndex(1);
-            problems += FitProblems(f.window, result, roomy);
+            problems += FitProblems(f.window, result, shown->mayScroll);
             pages->setCurrentIndex(0);
         }
-        f.window.resize(other);
+        shown = &kScreens[other];
+        f.window.resize(Logical(shown->size));
         Settle();
-        QCOMPARE(f.window.size(), other);
-        roomy = other == large;
-        problems += FitProblems(f.window, result, roomy);
+        QCOMPARE(f.window.size(), Logical(shown->size));
+        problems += FitProblems(f.window, result, shown->mayScroll);
         Click(result, QStringLiteral("cmdBack"));
-        problems += FitProblems(f.window, input, roomy);
+        problems += FitProblems(f.window, input, shown->mayScroll);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
