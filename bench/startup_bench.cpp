@@ -12,6 +12,7 @@
 // window showing text pays for loading a font.
 //
 // Usage: startup_bench <kinlume> <bare_window> [runs]
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,9 +104,21 @@ Sample RunOnce(const std::string& program, const char* argument = nullptr) {
     close(out[1]);
     if (spawnError != 0) Fail("cannot start " + program + ": " + std::strerror(spawnError));
 
+    // A start that says nothing for this long is stopped: Qt 6.4's Wayland
+    // client now and then hangs in its own shutdown, after the first paint.
+    constexpr int kQuietLimitMs = 10000;
     std::string printed;
     char buffer[256];
+    bool stopped = false;
     for (;;) {
+        pollfd ready{out[0], POLLIN, 0};
+        const int polled = poll(&ready, 1, kQuietLimitMs);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled == 0) {
+            kill(pid, SIGKILL);
+            stopped = true;
+            break;
+        }
         const ssize_t got = read(out[0], buffer, sizeof buffer);
         if (got > 0) {
             printed.append(buffer, static_cast<std::size_t>(got));
@@ -117,7 +131,11 @@ Sample RunOnce(const std::string& program, const char* argument = nullptr) {
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) Fail("wait4 failed");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail(program + " did not exit cleanly", errors);
+    const bool paintedFirst = printed.find("first-paint ") != std::string::npos;
+    if (stopped && paintedFirst)
+        std::fprintf(stderr, "  note: %s hung while ending after its first paint and was stopped\n", program.c_str());
+    else if (stopped || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Fail(program + " did not exit cleanly", errors);
 
     const auto stamp = printed.find("first-paint ");
     if (stamp == std::string::npos) Fail(program + " printed no first-paint time: " + printed, errors);
