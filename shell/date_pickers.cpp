@@ -1,11 +1,11 @@
 #include "shell/date_pickers.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <array>
 #include <utility>
 
+#include "shell/date_list.h"
 #include "shell/link_label.h"
 #include "shell/qt_text.h"
 #include "signs/sun_sign.h"
@@ -16,11 +16,7 @@ namespace {
 
 QComboBox* CreatePicker(const char* objectName, const QStringList& entries, const QString& accessibleName,
                         QWidget* parent) {
-    auto* picker = new QComboBox(parent);
-    picker->setObjectName(QLatin1String(objectName));
-    picker->addItems(entries);
-    picker->setCurrentIndex(0);
-    picker->setMaxVisibleItems(12);
+    auto* picker = new DateList(QLatin1String(objectName), entries, parent);
     picker->setAccessibleName(accessibleName);
     // On Linux a screen reader names a list by the entry it shows, so the
     // whole caption goes into the description as well.

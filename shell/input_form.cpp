@@ -90,8 +90,11 @@ void InputForm::RunReading() {
     ComputeReading(state);
     ResultForm* result = LoadedResultForm();
     result->ShowReading(state);
-    HideForm();
+    // The result form comes first and takes the focus straight from this
+    // form, which then keeps the control that had it for "&Back"; hidden
+    // first, this form would hand its focus on to its next control.
     result->ShowForm();
+    HideForm();
 }
 
 ResultForm* InputForm::LoadedResultForm() {

@@ -26,6 +26,7 @@
 #include "shell/reading_form.h"
 #include "shell/reading_windows.h"
 #include "shell/web_links.h"
+#include "shell/window_accessible.h"
 
 namespace kinlume {
 
@@ -74,6 +75,9 @@ QPushButton* CreateGreyButton(const QString& objectName, const QString& caption,
     button->setProperty("caption", caption);
     button->setFont(ProgramFont(8.25, true));
     MakeGreyButton(button);
+    // Enter presses the focused button, as Space does; outside a dialog Qt
+    // leaves that off.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -84,6 +88,7 @@ MainWindow::MainWindow(ReadingsState& state, MessageBoxes& messages, const Input
     : QMainWindow(parent),
       clipboardGuard_(new ClipboardGuard(this)),
       services_{state, messages, *clipboardGuard_, *this} {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(kMainCaption);
     for (std::size_t reading = 0; reading < kReadingCount; ++reading) {
@@ -128,6 +133,12 @@ void MainWindow::createActions() {
     exitAction_ = new QAction(QStringLiteral("E&xit"), this);
     exitAction_->setObjectName(QStringLiteral("mnuExit"));
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
+    // F10 opens the menu bar, as in other desktop programs.
+    auto* openMenuBar = new QAction(this);
+    openMenuBar->setObjectName(QStringLiteral("openMenuBar"));
+    openMenuBar->setShortcut(Qt::Key_F10);
+    addAction(openMenuBar);
+    connect(openMenuBar, &QAction::triggered, this, &MainWindow::openMenuBar);
 }
 
 void MainWindow::createMenus() {
@@ -231,6 +242,26 @@ QWidget* MainWindow::createCoBrandBand() {
     return band;
 }
 
+// The bar of the window the user is in: the reading form's while one is on
+// show (the main window's own bar is hidden then), else the main window's.
+void MainWindow::openMenuBar() {
+    QMenuBar* bar = menuBar();
+    if (ReadingForm* form = ShownForm()) bar = form->MenuBar();
+    if (!bar) return;
+    for (QAction* menu : bar->actions()) {
+        if (menu->isVisible() && menu->isEnabled() && !menu->isSeparator()) {
+            bar->setActiveAction(menu);
+            return;
+        }
+    }
+}
+
+ReadingForm* MainWindow::ShownForm() const {
+    for (const QPointer<ReadingForm>& form : loadedForms_)
+        if (form && !form->isUnloading() && form->isVisible()) return form;
+    return nullptr;
+}
+
 void MainWindow::captionClicked(int index) { ChooseReading(ReadingOfCaption(index)); }
 
 void MainWindow::captionHovered(int index) {
@@ -296,6 +327,8 @@ void MainWindow::PrepareForm(ReadingForm* form) {
     // The title bar is measured again on every event of the move into the
     // area, so the title is only given once the window is there.
     window->setWindowTitle(QString());
+    // The window is no Tab stop of its own: Tab goes round the form's controls.
+    window->setFocusPolicy(Qt::ClickFocus);
     // Polished and laid out now; it is sized once it is inside the area,
     // where it gains its title bar and frame.
     window->ensurePolished();
@@ -360,6 +393,9 @@ void MainWindow::FormUnloaded(ReadingForm* form) {
                                       [form](const QPointer<ReadingForm>& f) { return !f || f == form; }),
                        loadedForms_.end());
     if (ending_) return;
+    // A form that has already taken this one's place ("&Back") keeps the
+    // panel hidden and the focus where it is.
+    if (ShownForm()) return;
     SetWelcomeVisible(true);
     // The focus went with the form's window; the chooser button of the
     // reading that was open takes it, where the user left off.

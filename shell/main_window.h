@@ -50,6 +50,7 @@ private slots:
     void captionClicked(int index);
     void captionHovered(int index);
     void welcomePanelHovered();
+    void openMenuBar();
 
 private:
     void createActions();
@@ -59,6 +60,8 @@ private:
     QWidget* createWelcomePanel();
     QWidget* createCoBrandBand();
     void UnloadAllForms();
+    // The reading form on show, if any.
+    ReadingForm* ShownForm() const;
     void SetWelcomeVisible(bool visible);
     // Fits a loaded form into the area for the forms and keeps it inside.
     void FitForm(ReadingForm* form);

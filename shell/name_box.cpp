@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "shell/name_box_accessible.h"
 #include "shell/platform_services.h"
 #include "signs/person_entry.h"
 
@@ -55,6 +56,7 @@ QValidator::State NameValidator::validate(QString& text, int& cursor) const {
 
 NameBox::NameBox(const QString& objectName, MessageBoxes& messages, QWidget* parent)
     : QLineEdit(parent), messages_(messages) {
+    InstallNameBoxAccessibility();
     setObjectName(objectName);
     // Typing and pasting filter before the text changes and say so at once;
     // whatever else changes the text is filtered here.
@@ -82,6 +84,40 @@ void NameBox::InsertFiltered(const QString& text) {
     const QString kept = FilterName(text, &refused);
     if (!kept.isEmpty()) insert(kept);
     if (refused) InformRefused();
+}
+
+QRect NameBox::CharacterRect(int offset) const {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) return {};
+    // The cursor is drawn where it stands; the character lies as far from it
+    // as the text between them is wide.
+    const QFontMetrics metrics = fontMetrics();
+    const QRect cursor = cursorRect();
+    const int x = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return QRect(x, cursor.top(), metrics.horizontalAdvance(shown.at(offset)), cursor.height());
+}
+
+// Entered with the keyboard, a line edit selects its whole text at once,
+// before Qt tells screen readers of the focus; Orca, told of the selection
+// first, takes the box for the one it already reads and says nothing when
+// the focus comes. The box selects its text right after instead.
+void NameBox::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    const bool selectsAll =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (!selectsAll) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent withoutSelecting(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&withoutSelecting);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && !hasSelectedText()) selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 void NameBox::keyPressEvent(QKeyEvent* event) {

@@ -34,7 +34,11 @@ public:
     // Inserts text that arrives in one piece (paste, drop), filtered; the
     // message is shown once when anything was removed.
     void InsertFiltered(const QString& text);
+    // Where the character at `offset` is drawn, in the box's coordinates;
+    // null outside the text.
+    QRect CharacterRect(int offset) const;
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -105,8 +105,10 @@ void ProfileBox::PlaceCursorAtStart() {
 }
 
 void ProfileBox::focusInEvent(QFocusEvent* event) {
-    PlaceCursorAtStart();
     QPlainTextEdit::focusInEvent(event);
+    // Moved before Qt tells screen readers of the focus, the cursor would
+    // be news to them and the focus not: Orca would stay silent.
+    if (cursorToStart_) QMetaObject::invokeMethod(this, [this] { PlaceCursorAtStart(); }, Qt::QueuedConnection);
 }
 
 void ProfileBox::showEvent(QShowEvent* event) {

@@ -15,11 +15,13 @@
 #include "shell/reading_windows.h"
 #include "shell/scrolling_body.h"
 #include "shell/web_links.h"
+#include "shell/window_accessible.h"
 
 namespace kinlume {
 
 ReadingForm::ReadingForm(FormServices& services, Reading reading, Kind kind)
     : services_(services), reading_(reading), kind_(kind) {
+    InstallWindowAccessibility();
     const ReadingWindows& windows = WindowsOf(reading);
     setObjectName(QLatin1String(kind == Kind::Input ? windows.inputForm : windows.resultForm));
     setWindowTitle(QLatin1String(windows.title));
@@ -172,6 +174,9 @@ void ReadingForm::Unload() {
     if (unloading_) return;
     unloading_ = true;
     QWidget* window = parentWidget() ? parentWidget() : this;
+    // Hidden with the focus inside, the window would pass it to one of its
+    // own hidden controls on the way out.
+    if (QWidget* focus = QApplication::focusWidget(); focus && window->isAncestorOf(focus)) focus->clearFocus();
     window->hide();
     services_.host.FormUnloaded(this);
     window->deleteLater();
@@ -201,6 +206,34 @@ void ReadingForm::keyPressEvent(QKeyEvent* event) {
             break;
     }
     QDialog::keyPressEvent(event);
+}
+
+// Qt would let Tab leave the last control for the child window around the
+// form, a stop with no name of its own, and come back by another way with
+// Shift+Tab. The form goes round its own controls instead, in the order it
+// sets, taking each control as it is at that moment (shown, enabled, able
+// to take the focus).
+bool ReadingForm::focusNextPrevChild(bool next) {
+    const QList<QWidget*> stops = TabStops();
+    if (stops.isEmpty()) return QDialog::focusNextPrevChild(next);
+    const qsizetype count = stops.size();
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    QWidget* stop = stops[to];
+    stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (body_ && body_->isAncestorOf(stop)) body_->ensureWidgetVisible(stop);
+    return true;
+}
+
+QList<QWidget*> ReadingForm::TabStops() const {
+    QList<QWidget*> stops;
+    // The focus chain is a ring through the whole main window.
+    for (QWidget* widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain()) {
+        const bool takesTab = (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
+        if (takesTab && isAncestorOf(widget) && widget->isVisibleTo(this) && widget->isEnabled())
+            stops.append(widget);
+    }
+    return stops;
 }
 
 // The button that Enter presses is drawn as the default one: the focused

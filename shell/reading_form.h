@@ -41,6 +41,8 @@ public:
     void HideForm();
     // Discards the form; the main window shows its welcome panel again.
     void Unload();
+    // The form's menu bar, which F10 opens while the form is on show.
+    QMenuBar* MenuBar() const { return menuBar_; }
     // Makes the form at most `height` high, where the main window is low:
     // its profile boxes give up height first, then the gaps between its
     // lines, and only then does its body scroll between the bands.
@@ -58,6 +60,9 @@ protected:
 
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab go round the form's own controls, one way and the
+    // exact other way.
+    bool focusNextPrevChild(bool next) override;
 
     FormServices& services_;
     QPushButton* exitButton_ = nullptr;
@@ -69,6 +74,8 @@ private:
     // layouts.
     void SetTightLayout(bool tight);
     void ShowDefaultButton(QWidget* focus);
+    // The controls that Tab visits now, in the form's order.
+    QList<QWidget*> TabStops() const;
 
     Reading reading_;
     Kind kind_;

@@ -247,6 +247,7 @@ void ReadingFormTest::formsMadeAheadMatchFormsMadeOnTheSpot() {
             const int selected = box->textCursor().selectedText().size();
             QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
             QApplication::sendEvent(box, &entered);
+            Settle();
             seen << QStringLiteral("cursor at %1, %2 selected, scrolled to %3")
                         .arg(box->textCursor().position())
                         .arg(selected)

@@ -8,6 +8,7 @@
 #include "shell/look.h"
 #include "shell/profile_box.h"
 #include "shell/qt_text.h"
+#include "shell/headed_value.h"
 
 namespace kinlume {
 
@@ -25,27 +26,27 @@ void ResultForm::BuildResultFrame(QWidget* body, BrandInFront front) {
 }
 
 void ResultForm::GoBack() {
-    Unload();
+    // The input form is back before this form goes, so that the focus moves
+    // straight to the control it had, and nowhere on the way.
     if (inputForm_ && !inputForm_->isUnloading()) inputForm_->ShowForm();
+    Unload();
 }
 
-QLabel* ResultForm::AddHeadedValue(QBoxLayout* into, const char* headingName, const QString& heading,
-                                   const char* valueName) {
-    auto* headingLabel = new QLabel(heading, this);
-    headingLabel->setObjectName(QLatin1String(headingName));
+HeadedValue* ResultForm::AddHeadedValue(QBoxLayout* into, const char* headingName, const QString& heading,
+                                        const char* valueName) {
+    auto* line = new HeadedValue(heading, headingName, valueName, this);
+    QLabel* headingLabel = line->headingLabel();
     headingLabel->setFont(ProgramFont(9, true));
     headingLabel->setAlignment(Qt::AlignCenter);
-    auto* value = new QLabel(QLatin1String(valueName), this);
-    value->setObjectName(QLatin1String(valueName));
+    QLabel* value = line->valueLabel();
+    value->setText(QLatin1String(valueName));
     value->setAlignment(Qt::AlignCenter);
     // Values are a word or a line. A label that may wrap is measured anew
     // for every width its layout tries, on every run.
     value->setFont(ProgramFont(9));
     FollowScheme(value, colours::kValue);
-    value->setProperty("heading", heading);
-    into->addWidget(headingLabel);
-    into->addWidget(value);
-    return value;
+    into->addWidget(line);
+    return line;
 }
 
 ProfileBox* ResultForm::AddHeadedProfile(QBoxLayout* into, const char* headingName, const QString& heading,
@@ -66,23 +67,18 @@ ProfileBox* ResultForm::AddHeadedProfile(QBoxLayout* into, const char* headingNa
     return box;
 }
 
-QLabel* ResultForm::AddSentence(QBoxLayout* into, const char* objectName, const QString& whatItHolds) {
-    auto* sentence = new QLabel(this);
-    sentence->setObjectName(QLatin1String(objectName));
+HeadedValue* ResultForm::AddSentence(QBoxLayout* into, const char* objectName, const QString& whatItHolds) {
+    auto* line = new HeadedValue(whatItHolds, nullptr, objectName, this);
+    QLabel* sentence = line->valueLabel();
     sentence->setWordWrap(true);
     sentence->setAlignment(Qt::AlignCenter);
     sentence->setFont(ProgramFont(9, true));
     sentence->setMinimumHeight(TwipsToPixels(600, this));
-    sentence->setProperty("heading", whatItHolds);
-    into->addWidget(sentence);
-    return sentence;
+    into->addWidget(line);
+    return line;
 }
 
-void ResultForm::SetValue(QLabel* valueLabel, std::string_view value) {
-    const QString text = ToQString(value);
-    valueLabel->setText(text);
-    valueLabel->setAccessibleName(valueLabel->property("heading").toString() + QStringLiteral(": ") + text);
-}
+void ResultForm::SetValue(HeadedValue* line, std::string_view value) { line->SetValue(ToQString(value)); }
 
 QWidget* ResultForm::InitialFocus() const { return backButton_; }
 

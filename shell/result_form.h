@@ -6,10 +6,10 @@
 #include "shell/reading_form.h"
 
 class QBoxLayout;
-class QLabel;
 
 namespace kinlume {
 
+class HeadedValue;
 class ProfileBox;
 struct ReadingsState;
 
@@ -27,15 +27,17 @@ public:
 protected:
     // The brand band and the menus with "&Back" and "E&xit".
     void BuildResultFrame(QWidget* body, BrandInFront front);
-    // A heading over a centred value label; the value's accessible name says
-    // what it holds ("Your Sun Sign: Leo").
-    QLabel* AddHeadedValue(QBoxLayout* into, const char* headingName, const QString& heading, const char* valueName);
+    // A heading over a centred value label, which screen readers read as one
+    // line ("Your Sun Sign: Leo").
+    HeadedValue* AddHeadedValue(QBoxLayout* into, const char* headingName, const QString& heading,
+                                const char* valueName);
     // A heading over a profile box.
     ProfileBox* AddHeadedProfile(QBoxLayout* into, const char* headingName, const QString& heading,
                                  const char* boxName);
-    // A wide label of several lines for a sentence about the pair.
-    QLabel* AddSentence(QBoxLayout* into, const char* objectName, const QString& whatItHolds);
-    static void SetValue(QLabel* valueLabel, std::string_view value);
+    // A wide label of several lines for a sentence about the pair, read with
+    // what it is about.
+    HeadedValue* AddSentence(QBoxLayout* into, const char* objectName, const QString& whatItHolds);
+    static void SetValue(HeadedValue* line, std::string_view value);
     QWidget* InitialFocus() const override;
     // Profile boxes out of sight (on another tab) get their text too by the
     // time the form is on screen.

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "shell/headed_value.h"
 #include "shell/web_links.h"
 #include "testing/gui_test_support.h"
 
@@ -97,40 +98,33 @@ QString VisibleCaption(const QWidget* control) {
     return {};
 }
 
-// In a result form's columns a heading is followed by what it heads: the
-// value label that a run fills, or a profile box. Each value label is
-// mapped to its heading's text.
-QHash<const QLabel*, QString> ValueHeadings(QWidget* form) {
-    QHash<const QLabel*, QString> headings;
-    for (auto* column : form->findChildren<QVBoxLayout*>()) {
-        for (int i = 0; i + 1 < column->count(); ++i) {
-            auto* heading = WidgetAt<QLabel>(column, i);
-            if (!heading) continue;
-            if (auto* value = WidgetAt<QLabel>(column, i + 1)) {
-                headings.insert(value, heading->text());
-                ++i;
-            } else if (WidgetAt<ProfileBox>(column, i + 1)) {
-                ++i;
-            }
-        }
-    }
-    return headings;
-}
-
 // Checks the names of every control the user can see in `root` (a window,
 // or a form with its child window) and returns what is wrong.
-QStringList NameProblems(QWidget* root, bool resultForm) {
+QStringList NameProblems(QWidget* root) {
     QStringList problems;
     auto expect = [&problems](QWidget* widget, const QString& expected) {
         const QString name = AccessibleName(widget);
         if (expected.isEmpty() || name != expected)
             problems.append(QStringLiteral("%1 is named '%2', expected '%3'").arg(Describe(widget), name, expected));
     };
-    const QHash<const QLabel*, QString> valueHeadings =
-        resultForm ? ValueHeadings(root) : QHash<const QLabel*, QString>{};
 
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(root)) continue;
+        // A result line is read as one: its heading, if shown, and its value.
+        if (auto* line = qobject_cast<HeadedValue*>(widget)) {
+            const QString ending = QStringLiteral(": ") + line->valueLabel()->text();
+            if (QLabel* heading = line->headingLabel()) {
+                expect(line, heading->text() + ending);
+            } else {
+                // A sentence about the pair says first what it is about.
+                const QString name = AccessibleName(line);
+                if (!name.endsWith(ending) || name.size() == ending.size())
+                    problems.append(QStringLiteral("%1 is named '%2', expected '<what it is about>%3'")
+                                        .arg(Describe(line), name, ending));
+            }
+            continue;
+        }
+        if (qobject_cast<HeadedValue*>(widget->parentWidget())) continue;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             expect(button, WithoutMnemonic(button->text()));
             // A button without a mnemonic (its caption is fixed) is reached
@@ -140,19 +134,7 @@ QStringList NameProblems(QWidget* root, bool resultForm) {
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (label->text().isEmpty()) continue;
             // A label shows its '&' as a mnemonic only when it labels a control.
-            const QString shown = label->buddy() ? WithoutMnemonic(label->text()) : label->text();
-            if (valueHeadings.contains(label)) {
-                expect(label, valueHeadings.value(label) + QStringLiteral(": ") + shown);
-            } else if (resultForm && qobject_cast<QVBoxLayout*>(HoldingLayout(label)) && label->wordWrap()) {
-                // A sentence about the pair, filled by the run, says first what it is about.
-                const QString name = AccessibleName(label);
-                const QString ending = QStringLiteral(": ") + shown;
-                if (!name.endsWith(ending) || name.size() == ending.size())
-                    problems.append(QStringLiteral("%1 is named '%2', expected '<what it is about>%3'")
-                                        .arg(Describe(label), name, ending));
-            } else {
-                expect(label, shown);
-            }
+            expect(label, label->buddy() ? WithoutMnemonic(label->text()) : label->text());
         } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
             // On Linux Qt names a list by the entry it shows; what the list
             // is for reaches the screen reader through the labels that label
@@ -270,7 +252,7 @@ private slots:
     void mainWindow() {
         Fixture f;
         QCOMPARE(AccessibleName(&f.window), f.window.windowTitle());
-        const QStringList problems = NameProblems(&f.window, false) + MenuBarProblems(&f.window);
+        const QStringList problems = NameProblems(&f.window) + MenuBarProblems(&f.window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
@@ -279,7 +261,7 @@ private slots:
         auto* about = f.OpenAboutBox(&f.window);
         QVERIFY(about && about->isVisible());
         QCOMPARE(AccessibleName(about), QStringLiteral("Kinlume v1.25"));
-        const QStringList problems = NameProblems(about, false);
+        const QStringList problems = NameProblems(about);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
@@ -345,7 +327,7 @@ private slots:
         QWidget* input = f.Open(run.chooser, run.input);
         QVERIFY(input);
         QCOMPARE(AccessibleName(input->parentWidget()), input->windowTitle());
-        QStringList problems = NameProblems(input, false) + MenuBarProblems(input) + FocusProblems(input);
+        QStringList problems = NameProblems(input) + MenuBarProblems(input) + FocusProblems(input);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 
         for (const QString& name : run.nameBoxes) Find<QLineEdit>(input, name)->setText(QStringLiteral("ANN"));
@@ -356,13 +338,14 @@ private slots:
         QWidget* result = f.Form(run.result);
         QVERIFY(result && result->isVisible());
         QCOMPARE(AccessibleName(result->parentWidget()), result->windowTitle());
-        QCOMPARE(AccessibleName(Find<QLabel>(result, "lblYourSunSign")), QStringLiteral("Your Sun Sign: Leo"));
-        problems = NameProblems(result, true) + MenuBarProblems(result) + FocusProblems(result);
+        QCOMPARE(AccessibleName(Find<QLabel>(result, "lblYourSunSign")->parentWidget()),
+                 QStringLiteral("Your Sun Sign: Leo"));
+        problems = NameProblems(result) + MenuBarProblems(result) + FocusProblems(result);
         // The other pages of a result with pages.
         for (QTabWidget* pages : result->findChildren<QTabWidget*>()) {
             for (int page = 1; page < pages->count(); ++page) {
                 pages->setCurrentIndex(page);
-                problems += NameProblems(result, true);
+                problems += NameProblems(result);
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));

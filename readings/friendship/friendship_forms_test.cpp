@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -62,7 +63,10 @@ void FriendshipFormsTest::runFillsEveryField() {
     const QStringList labels{"lblDependable", "lblCaring",     "lblOutgoing", "lblLoyal",
                              "lblAdventurous", "lblInitiator", "lblListener"};
     for (int i = 0; i < labels.size(); ++i) QCOMPARE(TextOf(result, labels[i]), traits[i]);
-    QCOMPARE(Find<QLabel>(result, "lblYourSunSign")->accessibleName(), QStringLiteral("Your Sun Sign: Leo"));
+    // Screen readers read the sign with its heading.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find<QLabel>(result, "lblYourSunSign")->parentWidget())
+                 ->text(QAccessible::Name),
+             QStringLiteral("Your Sun Sign: Leo"));
     QCOMPARE(f.state.YourSign, std::string("Leo"));
     QCOMPARE(f.state.FriendSign, std::string("Gemini"));
 }

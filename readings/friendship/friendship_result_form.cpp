@@ -1,6 +1,5 @@
 #include "readings/friendship/friendship_result_form.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>

@@ -4,11 +4,11 @@
 
 #include "shell/result_form.h"
 
-class QLabel;
 class QTabWidget;
 
 namespace kinlume {
 
+class HeadedValue;
 class ProfileBox;
 
 // The friendship reading: both signs and profiles on the first tab, the
@@ -20,13 +20,13 @@ public:
     void ShowReading(const ReadingsState& state) override;
 
 private:
-    QLabel* yourSign_ = nullptr;
+    HeadedValue* yourSign_ = nullptr;
     ProfileBox* yourProfile_ = nullptr;
-    QLabel* friendSign_ = nullptr;
+    HeadedValue* friendSign_ = nullptr;
     ProfileBox* friendProfile_ = nullptr;
-    std::array<QLabel*, 7> traitLines_{};
-    QLabel* verdict_ = nullptr;
-    QLabel* pairSentence_ = nullptr;
+    std::array<HeadedValue*, 7> traitLines_{};
+    HeadedValue* verdict_ = nullptr;
+    HeadedValue* pairSentence_ = nullptr;
 };
 
 }  // namespace kinlume

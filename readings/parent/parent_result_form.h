@@ -3,10 +3,10 @@
 #include "shell/result_form.h"
 
 class QGroupBox;
-class QLabel;
 
 namespace kinlume {
 
+class HeadedValue;
 class ProfileBox;
 
 // The parent reading: both verdicts, the parents' signs and profiles, and
@@ -19,13 +19,13 @@ public:
 
 private:
     QGroupBox* verdicts_ = nullptr;
-    QLabel* fatherVerdict_ = nullptr;
-    QLabel* motherVerdict_ = nullptr;
-    QLabel* fatherSign_ = nullptr;
-    QLabel* motherSign_ = nullptr;
+    HeadedValue* fatherVerdict_ = nullptr;
+    HeadedValue* motherVerdict_ = nullptr;
+    HeadedValue* fatherSign_ = nullptr;
+    HeadedValue* motherSign_ = nullptr;
     ProfileBox* fatherProfile_ = nullptr;
     ProfileBox* motherProfile_ = nullptr;
-    QLabel* yourSign_ = nullptr;
+    HeadedValue* yourSign_ = nullptr;
     ProfileBox* yourProfile_ = nullptr;
 };
 

@@ -2,10 +2,9 @@
 
 #include "shell/result_form.h"
 
-class QLabel;
-
 namespace kinlume {
 
+class HeadedValue;
 class ProfileBox;
 
 // The sibling reading: the verdict and pair sentence over both signs and
@@ -17,11 +16,11 @@ public:
     void ShowReading(const ReadingsState& state) override;
 
 private:
-    QLabel* verdict_ = nullptr;
-    QLabel* pairSentence_ = nullptr;
-    QLabel* yourSign_ = nullptr;
+    HeadedValue* verdict_ = nullptr;
+    HeadedValue* pairSentence_ = nullptr;
+    HeadedValue* yourSign_ = nullptr;
     ProfileBox* yourProfile_ = nullptr;
-    QLabel* siblingSign_ = nullptr;
+    HeadedValue* siblingSign_ = nullptr;
     ProfileBox* siblingProfile_ = nullptr;
 };
 

@@ -1,0 +1,41 @@
+#include "shell/date_list.h"
+
+#include <QAccessible>
+
+#include "shell/date_list_accessible.h"
+
+namespace kinlume {
+
+DateList::DateList(const QString& objectName, const QStringList& entries, QWidget* parent) : QComboBox(parent) {
+    InstallDateListAccessibility();
+    setObjectName(objectName);
+    addItems(entries);
+    setCurrentIndex(0);
+    setMaxVisibleItems(12);
+    announced_ = currentText();
+    connect(this, &QComboBox::currentIndexChanged, this, &DateList::AnnounceEntry);
+}
+
+void DateList::hidePopup() {
+    closingPopup_ = true;
+    QComboBox::hidePopup();
+    // The entry picked in the popup becomes current right after it closes,
+    // in the same event.
+    QMetaObject::invokeMethod(this, [this] { closingPopup_ = false; }, Qt::QueuedConnection);
+}
+
+// The list's text is the entry it shows, selected as a whole; a screen
+// reader reads the new entry as the text that arrives in its place.
+void DateList::AnnounceEntry() {
+    const QString entry = currentText();
+    if (entry == announced_) return;
+    // Told only of the new text: Orca reads the removal of the old, which is
+    // selected, as "Selection deleted".
+    if (!closingPopup_) {
+        QAccessibleTextInsertEvent shown(this, 0, entry);
+        QAccessible::updateAccessibility(&shown);
+    }
+    announced_ = entry;
+}
+
+}  // namespace kinlume

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace kinlume {
+
+// A pick-only list of a date of birth: the day, the month or the year. It
+// tells screen readers of each new entry picked from the keyboard (Qt 6.4
+// tells them only that the list changed, which Orca cannot read).
+class DateList : public QComboBox {
+    Q_OBJECT
+public:
+    DateList(const QString& objectName, const QStringList& entries, QWidget* parent);
+    void hidePopup() override;
+
+private:
+    void AnnounceEntry();
+
+    // The entry last told to screen readers.
+    QString announced_;
+    // An entry picked from the popup is read where the focus lands back on
+    // the list; it is not told again as a change.
+    bool closingPopup_ = false;
+};
+
+}  // namespace kinlume
