@@ -36,4 +36,23 @@ void AddHelpMenus(QMenuBar* bar, QWidget* owner, const HelpMenuNames& names, std
     bar->addAction(makeMoney);
 }
 
+namespace {
+
+QAction* FirstUsable(const QList<QAction*>& actions) {
+    for (QAction* action : actions)
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) return action;
+    return nullptr;
+}
+
+}  // namespace
+
+void OpenFirstMenu(QMenuBar* bar) {
+    if (!bar) return;
+    QAction* first = FirstUsable(bar->actions());
+    if (!first) return;
+    bar->setActiveAction(first);
+    if (QMenu* menu = first->menu())
+        if (QAction* entry = FirstUsable(menu->actions())) menu->setActiveAction(entry);
+}
+
 }  // namespace kinlume

@@ -27,4 +27,8 @@ inline constexpr HelpMenuNames kResultFormMenus{"mnuFileSep1", "mnuFileSep2", "&
 // Software" calls `showAbout`, the others open their web pages.
 void AddHelpMenus(QMenuBar* bar, QWidget* owner, const HelpMenuNames& names, std::function<void()> showAbout);
 
+// Opens the bar's first menu with its first entry selected, as F10 does on
+// a desktop.
+void OpenFirstMenu(QMenuBar* bar);
+
 }  // namespace kinlume

@@ -134,11 +134,11 @@ void MainWindow::createActions() {
     exitAction_->setObjectName(QStringLiteral("mnuExit"));
     connect(exitAction_, &QAction::triggered, this, &MainWindow::close);
     // F10 opens the menu bar, as in other desktop programs.
-    auto* openMenuBar = new QAction(this);
-    openMenuBar->setObjectName(QStringLiteral("openMenuBar"));
-    openMenuBar->setShortcut(Qt::Key_F10);
-    addAction(openMenuBar);
-    connect(openMenuBar, &QAction::triggered, this, &MainWindow::openMenuBar);
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("openMenuBar"));
+    menuKey->setShortcut(Qt::Key_F10);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, &MainWindow::openMenuBar);
 }
 
 void MainWindow::createMenus() {
@@ -245,15 +245,8 @@ QWidget* MainWindow::createCoBrandBand() {
 // The bar of the window the user is in: the reading form's while one is on
 // show (the main window's own bar is hidden then), else the main window's.
 void MainWindow::openMenuBar() {
-    QMenuBar* bar = menuBar();
-    if (ReadingForm* form = ShownForm()) bar = form->MenuBar();
-    if (!bar) return;
-    for (QAction* menu : bar->actions()) {
-        if (menu->isVisible() && menu->isEnabled() && !menu->isSeparator()) {
-            bar->setActiveAction(menu);
-            return;
-        }
-    }
+    ReadingForm* form = ShownForm();
+    OpenFirstMenu(form ? form->MenuBar() : menuBar());
 }
 
 ReadingForm* MainWindow::ShownForm() const {

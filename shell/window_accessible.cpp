@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWindow>
 
@@ -26,8 +27,10 @@ public:
 };
 
 QAccessibleInterface* CreateWindowPartAccessible(const QString& className, QObject* object) {
-    // The program's child windows each hold a reading form.
+    // The program's child windows each hold a reading form, and the area
+    // they lie in holds them and nothing else.
     if (auto* window = qobject_cast<QMdiSubWindow*>(object)) return new FormWindowAccessible(window);
+    if (auto* area = qobject_cast<QMdiArea*>(object)) return new QAccessibleWidget(area, QAccessible::Client);
     if (auto* form = qobject_cast<ReadingForm*>(object)) return new QAccessibleWidget(form, QAccessible::Client);
     // A plain frame inside a window holds other controls and nothing else;
     // frames of other kinds (labels, scrolling areas) keep what Qt gives them.
@@ -63,12 +66,49 @@ protected:
     }
 };
 
+// Qt tells screen readers of changes to controls that nobody can see yet:
+// a form made ahead of need gets its captions while hidden, and a result
+// form its values. A screen reader that looks at such a control learns that
+// it is not visible, and keeps that even once it is shown, since Qt tells it
+// only that the control is now showing; Orca then passes over the control,
+// and everything inside it, when it reviews the screen. Screen readers hear
+// of a control once it is on show, and read it as it is then.
+QAccessible::UpdateHandler qtUpdateHandler = nullptr;
+
+bool AboutHiddenWidget(const QAccessibleEvent* event) {
+    switch (event->type()) {
+        case QAccessible::ObjectCreated:
+        case QAccessible::ObjectDestroyed:
+        case QAccessible::ObjectHide:
+        case QAccessible::ObjectReorder:
+        case QAccessible::ParentChanged:
+            return false;
+        default:
+            break;
+    }
+    const QObject* object = event->object();
+    return object && object->isWidgetType() && !static_cast<const QWidget*>(object)->isVisible();
+}
+
+void TellOfShownWidgets(QAccessibleEvent* event) {
+    if (AboutHiddenWidget(event)) return;
+    if (qtUpdateHandler) {
+        qtUpdateHandler(event);
+        return;
+    }
+    // Without a handler Qt hands the event to the screen readers.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(TellOfShownWidgets);
+}
+
 }  // namespace
 
 void InstallWindowAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(CreateWindowPartAccessible);
         qApp->installEventFilter(new PopupFocusFilter(qApp));
+        qtUpdateHandler = QAccessible::installUpdateHandler(TellOfShownWidgets);
         return true;
     }();
     (void)installed;
