@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include "shell/accessible_factory.h"
 #include "shell/date_list.h"
 
 namespace kinlume {
@@ -107,19 +108,8 @@ private:
     }
 };
 
-QAccessibleInterface* CreateDateListAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(DateList::staticMetaObject.className())) return nullptr;
-    return new DateListAccessible(static_cast<DateList*>(object));
-}
-
 }  // namespace
 
-void InstallDateListAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateDateListAccessible);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallDateListAccessibility() { InstallAccessibleInterface<DateList, DateListAccessible>(); }
 
 }  // namespace kinlume

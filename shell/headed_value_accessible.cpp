@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "shell/accessible_factory.h"
 #include "shell/headed_value.h"
 
 namespace kinlume {
@@ -32,19 +33,8 @@ public:
     }
 };
 
-QAccessibleInterface* CreateHeadedValueAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(HeadedValue::staticMetaObject.className())) return nullptr;
-    return new HeadedValueAccessible(static_cast<HeadedValue*>(object));
-}
-
 }  // namespace
 
-void InstallHeadedValueAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateHeadedValueAccessible);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallHeadedValueAccessibility() { InstallAccessibleInterface<HeadedValue, HeadedValueAccessible>(); }
 
 }  // namespace kinlume

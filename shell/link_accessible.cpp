@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QTextDocument>
 
+#include "shell/accessible_factory.h"
 #include "shell/link_label.h"
 
 namespace kinlume {
@@ -78,20 +79,8 @@ private:
     LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
 };
 
-QAccessibleInterface* CreateLinkAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(LinkLabel::staticMetaObject.className())) return nullptr;
-    auto* label = qobject_cast<LinkLabel*>(object);
-    return label ? new LinkAccessible(label) : nullptr;
-}
-
 }  // namespace
 
-void InstallLinkAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateLinkAccessible);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallLinkAccessibility() { InstallAccessibleInterface<LinkLabel, LinkAccessible>(); }
 
 }  // namespace kinlume

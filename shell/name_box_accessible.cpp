@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "shell/accessible_factory.h"
 #include "shell/name_box.h"
 
 namespace kinlume {
@@ -87,19 +88,8 @@ private:
     NameBox* box() const { return static_cast<NameBox*>(widget()); }
 };
 
-QAccessibleInterface* CreateNameBoxAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String(NameBox::staticMetaObject.className())) return nullptr;
-    return new NameBoxAccessible(static_cast<NameBox*>(object));
-}
-
 }  // namespace
 
-void InstallNameBoxAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateNameBoxAccessible);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallNameBoxAccessibility() { InstallAccessibleInterface<NameBox, NameBoxAccessible>(); }
 
 }  // namespace kinlume

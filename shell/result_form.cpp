@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/headed_value.h"
 #include "shell/look.h"
 #include "shell/profile_box.h"
 #include "shell/qt_text.h"
-#include "shell/headed_value.h"
 
 namespace kinlume {
 

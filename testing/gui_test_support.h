@@ -133,15 +133,28 @@ inline QString TextOf(const QObject* root, const QString& name) {
 // A widget as a failure message names it: object name, class and text.
 QString Describe(const QWidget* widget);
 
+enum class TabDirection { Forward, Backward };
+
 // The controls that the keyboard focus visits, starting where it is and
-// pressing Tab `steps` times.
-inline QStringList FocusChain(QWidget* form, int steps) {
+// pressing Tab (or Shift+Tab) `steps` times.
+inline QStringList FocusChain(QWidget* form, qsizetype steps, TabDirection direction = TabDirection::Forward) {
     QStringList order{form->focusWidget()->objectName()};
-    for (int i = 0; i < steps; ++i) {
-        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+    for (qsizetype i = 0; i < steps; ++i) {
+        if (direction == TabDirection::Forward) QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        else QTest::keyClick(form->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         order.append(form->focusWidget()->objectName());
     }
     return order;
+}
+
+// The round that the focus makes through a form's controls, `order`, from
+// the first back to it: with Tab in that order, with Shift+Tab the other way.
+inline QStringList FocusRound(const QStringList& order, TabDirection direction) {
+    QStringList round{order.first()};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        round.append(order.at(direction == TabDirection::Forward ? i : order.size() - i));
+    round.append(order.first());
+    return round;
 }
 
 // The three readings as their windows know them, in the chooser's order:

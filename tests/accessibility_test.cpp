@@ -6,8 +6,10 @@
 // entry and button can be reached from the keyboard, and Tab visits every
 // control of a form.
 #include <QAccessible>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -349,6 +351,68 @@ private slots:
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // A date list offers the entry it shows as its text, selected as a
+    // whole; a name box's text attributes run over the whole name. Orca
+    // reads neither from what Qt 6.4 gives.
+    void textsOfDateListsAndNameBoxes() {
+        Fixture f;
+        QWidget* input = f.OpenFilled(FriendshipReading());
+        auto* month = Find<QComboBox>(input, "cboMonth");
+        month->setCurrentIndex(3);
+        QAccessibleTextInterface* entry = QAccessible::queryAccessibleInterface(month)->textInterface();
+        QVERIFY(entry);
+        QCOMPARE(entry->text(0, entry->characterCount()), QStringLiteral("April"));
+        int start = -1, end = -1;
+        QCOMPARE(entry->selectionCount(), 1);
+        entry->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, 5));
+
+        QAccessibleTextInterface* name =
+            QAccessible::queryAccessibleInterface(Find<QLineEdit>(input, "txtName"))->textInterface();
+        QVERIFY(name);
+        for (int offset = 0; offset < name->characterCount(); ++offset) {
+            name->attributes(offset, &start, &end);
+            QVERIFY2(start <= offset && offset < end,
+                     qPrintable(QStringLiteral("run %1-%2 at %3").arg(start).arg(end).arg(offset)));
+        }
+    }
+
+    // Between any control of a form and the application a screen reader
+    // finds one window, the main window: the form's own window is a panel
+    // named by its title. A result line is one object with no children and
+    // nothing that claims it as a caption.
+    void formsLieInTheOneWindow_data() { AddKnownReadingRows(); }
+    void formsLieInTheOneWindow() {
+        QFETCH(KnownReading, run);
+        Fixture f;
+        QWidget* input = f.OpenFilled(run);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(input->parentWidget());
+        QCOMPARE(window->role(), QAccessible::Pane);
+        QCOMPARE(window->text(QAccessible::Name), input->windowTitle());
+        QWidget* result = f.RunToResult(run);
+        QVERIFY(result);
+        for (QWidget* form : {input, result}) {
+            for (QWidget* control : form->findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(form) || control->focusPolicy() == Qt::NoFocus) continue;
+                QStringList windows;
+                for (QAccessibleInterface* up = QAccessible::queryAccessibleInterface(control)->parent();
+                     up && up->role() != QAccessible::Application; up = up->parent())
+                    if (up->role() == QAccessible::Window || up->role() == QAccessible::Dialog)
+                        windows.append(up->text(QAccessible::Name));
+                QVERIFY2(windows == QStringList{f.window.windowTitle()},
+                         qPrintable(Describe(control) + QStringLiteral(" lies in ") + windows.join(", ")));
+            }
+        }
+        const QList<HeadedValue*> lines = result->findChildren<HeadedValue*>();
+        QVERIFY(!lines.isEmpty());
+        for (HeadedValue* line : lines) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
+            QCOMPARE(face->role(), QAccessible::StaticText);
+            QCOMPARE(face->childCount(), 0);
+            QVERIFY2(face->relations().isEmpty(), qPrintable(face->text(QAccessible::Name)));
+        }
     }
 };
 

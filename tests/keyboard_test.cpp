@@ -4,6 +4,7 @@
 // "&Exit", and when a form or the About box closes the focus lands where the
 // user can go on.
 #include <QAbstractItemView>
+#include <QMenu>
 #include <QTabBar>
 #include <QtTest>
 
@@ -14,9 +15,11 @@ using namespace kinlume::testing;
 
 namespace {
 
-// Sends a key to whatever has the focus, as the keyboard does.
+// Sends a key to whatever has the focus, as the keyboard does: an open
+// popup first.
 void Press(Qt::Key key) {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
     if (!target) target = QApplication::activeWindow();
     QVERIFY2(target, "nothing has the focus and no window is active");
     QTest::keyClick(target, key);
@@ -89,6 +92,12 @@ private slots:
     void focusReturnsAfterTheAboutBox_data() { AddKnownReadingRows(); }
     void focusReturnsAfterTheAboutBox();
     void chooserKeepsTheFocusAfterAChoice();
+    void enterPressesAFocusedReadingButton_data() { AddKnownReadingRows(); }
+    void enterPressesAFocusedReadingButton();
+    void backReturnsTheFocusItHad_data() { AddKnownReadingRows(); }
+    void backReturnsTheFocusItHad();
+    void menuKeyOpensTheMenuBarInUse_data() { AddKnownReadingRows(); }
+    void menuKeyOpensTheMenuBarInUse();
 };
 
 void KeyboardTest::keysPressExit_data() {
@@ -205,6 +214,61 @@ void KeyboardTest::chooserKeepsTheFocusAfterAChoice() {
         Press(Qt::Key_Space);
         QTRY_COMPARE(VisibleReadingForms(f.window), QStringList{run.input});
     }
+}
+
+void KeyboardTest::enterPressesAFocusedReadingButton() {
+    QFETCH(KnownReading, run);
+    ActiveFixture f;
+    QVERIFY(f.ok);
+    FocusOn(Find<QWidget>(&f.window, ChooserOf(run)));
+    Press(Qt::Key_Return);
+    QTRY_COMPARE(VisibleReadingForms(f.window), QStringList{run.input});
+}
+
+// Wherever the focus was when the reading ran, "Back" gives it back: the
+// run button pressed from the keyboard, or a date list when the run came
+// from the File menu.
+void KeyboardTest::backReturnsTheFocusItHad() {
+    QFETCH(KnownReading, run);
+    ActiveFixture f;
+    QVERIFY(f.ok);
+    QWidget* input = f.OpenFilled(run);
+    for (const QString& start : {run.runButton, QStringLiteral("cboMonth")}) {
+        FocusOn(Find<QWidget>(input, start));
+        if (start == run.runButton) Press(Qt::Key_Return);
+        else Trigger(input, run.runAction);
+        Settle();
+        QTRY_COMPARE(FocusName(), QStringLiteral("cmdBack"));
+        Press(Qt::Key_Return);
+        QTRY_VERIFY(input->isVisible());
+        QTRY_COMPARE(FocusName(), start);
+    }
+}
+
+// F10 opens the first menu of the window in use, on its first entry: the
+// main window's, or the reading form's while one is on show.
+void KeyboardTest::menuKeyOpensTheMenuBarInUse() {
+    QFETCH(KnownReading, run);
+    ActiveFixture f;
+    QVERIFY(f.ok);
+    auto openedEntry = [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->activeAction() ? menu->activeAction()->objectName() : QStringLiteral("<no menu>");
+    };
+    Press(Qt::Key_F10);
+    QTRY_COMPARE(openedEntry(), QStringLiteral("mnuExit"));
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    QWidget* input = f.OpenFilled(run);
+    FocusOn(Find<QWidget>(input, "cboMonth"));
+    Press(Qt::Key_F10);
+    QTRY_COMPARE(openedEntry(), run.runAction);
+    QCOMPARE(QApplication::activePopupWidget(), Find<QWidget>(input, "mnuFile"));
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    QTRY_COMPARE(FocusName(), QStringLiteral("cboMonth"));
 }
 
 QTEST_MAIN(KeyboardTest)

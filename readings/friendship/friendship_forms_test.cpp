@@ -152,8 +152,12 @@ void FriendshipFormsTest::focusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
     QWidget* input = f.Open(FriendshipReading());
-    QCOMPARE(FocusChain(input, 9), (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "txtFriendName", "cboFriendDate",
-                                 "cboFriendMonth", "cboFriendYear", "cmdCompatibilityWithFriend", "cmdExit"}));
+    // Round the form's controls and back to the first, both ways alike.
+    const QStringList order{"txtName",       "cboDate",       "cboMonth",      "cboYear",
+                            "txtFriendName", "cboFriendDate", "cboFriendMonth", "cboFriendYear",
+                            "cmdCompatibilityWithFriend", "cmdExit"};
+    QCOMPARE(FocusChain(input, order.size()), FocusRound(order, TabDirection::Forward));
+    QCOMPARE(FocusChain(input, order.size(), TabDirection::Backward), FocusRound(order, TabDirection::Backward));
 }
 
 void FriendshipFormsTest::resultFocusOrder() {
@@ -163,9 +167,10 @@ void FriendshipFormsTest::resultFocusOrder() {
     Click(input, "cmdCompatibilityWithFriend");
     Settle();
     QWidget* result = f.Form(kResult);
-    QCOMPARE(FocusChain(result, 5), (QStringList{"cmdBack", "cmdExit", "qt_tabwidget_tabbar",
-                                                 "txtYourFriendshipProfile", "txtYourFriendsFriendshipProfile",
-                                                 "cmdBack"}));
+    const QStringList order{"cmdBack", "cmdExit", "qt_tabwidget_tabbar", "txtYourFriendshipProfile",
+                            "txtYourFriendsFriendshipProfile"};
+    QCOMPARE(FocusChain(result, order.size()), FocusRound(order, TabDirection::Forward));
+    QCOMPARE(FocusChain(result, order.size(), TabDirection::Backward), FocusRound(order, TabDirection::Backward));
 }
 
 QTEST_MAIN(FriendshipFormsTest)

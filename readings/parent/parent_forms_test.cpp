@@ -88,9 +88,12 @@ void ParentFormsTest::focusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
     QWidget* input = f.Open(ParentReading());
-    QCOMPARE(FocusChain(input, 11), (QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "cboFatherDate", "cboFatherMonth",
-                                 "cboFatherYear", "cboMotherDate", "cboMotherMonth", "cboMotherYear",
-                                 "cmdCompatibilityWithParent", "cmdExit"}));
+    // Round the form's controls and back to the first, both ways alike.
+    const QStringList order{"txtName",        "cboDate",        "cboMonth",      "cboYear",
+                            "cboFatherDate",  "cboFatherMonth", "cboFatherYear", "cboMotherDate",
+                            "cboMotherMonth", "cboMotherYear",  "cmdCompatibilityWithParent", "cmdExit"};
+    QCOMPARE(FocusChain(input, order.size()), FocusRound(order, TabDirection::Forward));
+    QCOMPARE(FocusChain(input, order.size(), TabDirection::Backward), FocusRound(order, TabDirection::Backward));
 }
 
 QTEST_MAIN(ParentFormsTest)

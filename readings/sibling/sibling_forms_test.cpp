@@ -85,8 +85,11 @@ void SiblingFormsTest::opensOnExitWithItsOwnFocusOrder() {
     Fixture f;
     QApplication::setActiveWindow(&f.window);
     QWidget* input = f.Open(SiblingReading());
-    QCOMPARE(FocusChain(input, 8), (QStringList{"cmdExit", "cmdCompatibilityWithSibling", "cboMonth", "txtName", "cboDate",
-                                 "cboYear", "cboSiblingYear", "cboSiblingDate", "cboSiblingMonth"}));
+    // Round the form's controls and back to the first, both ways alike.
+    const QStringList order{"cmdExit", "cmdCompatibilityWithSibling", "cboMonth",       "txtName",        "cboDate",
+                            "cboYear", "cboSiblingYear",              "cboSiblingDate", "cboSiblingMonth"};
+    QCOMPARE(FocusChain(input, order.size()), FocusRound(order, TabDirection::Forward));
+    QCOMPARE(FocusChain(input, order.size(), TabDirection::Backward), FocusRound(order, TabDirection::Backward));
 }
 
 QTEST_MAIN(SiblingFormsTest)
