@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "shell/about_box.h"
+#include "shell/accessibility_events.h"
 #include "shell/bands.h"
 #include "shell/form_reserve.h"
 #include "shell/help_menus.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(ReadingsState& state, MessageBoxes& messages, const Input
       clipboardGuard_(new ClipboardGuard(this)),
       services_{state, messages, *clipboardGuard_, *this} {
     InstallWindowAccessibility();
+    InstallAccessibilityEventFilters();
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(kMainCaption);
     for (std::size_t reading = 0; reading < kReadingCount; ++reading) {

@@ -3,8 +3,8 @@ AT-SPI: the tree of accessible objects, the events the program sends, and
 keys pressed through the X server.
 
 Shared by the tests that read Kinlume as a screen reader does. Needs a
-session bus, the accessibility bus (at-spi-bus-launcher) and an X display
-with a window manager (testing/desktop-session.sh).
+session bus with the accessibility bus (testing/accessibility-bus.sh) and
+an X display with a window manager (testing/desktop-session.sh).
 """
 
 import os
@@ -20,11 +20,32 @@ TITLE = "Kinlume v1.25"
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
 # X keysyms of the keys the tests press.
 KEYSYMS = {
-    "Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "Home": 0xFF50, "Up": 0xFF52, "Down": 0xFF54,
-    "End": 0xFF57, "F4": 0xFFC1, "F10": 0xFFC7, "h": 0x68,
+    "Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "Home": 0xFF50, "Left": 0xFF51, "Up": 0xFF52,
+    "Right": 0xFF53, "Down": 0xFF54, "End": 0xFF57, "F4": 0xFFC1, "F10": 0xFFC7, "KP_Home": 0xFF95,
+    "KP_Page_Up": 0xFF9A, "KP_Subtract": 0xFFAD,
 }
 SHIFT = 1 << 0
 ALT = 1 << 3  # Mod1
+
+
+failures = []
+
+
+def check(condition, message):
+    """Notes a failure, and goes on."""
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message, flush=True)
+    return condition
+
+
+def finish(verdict):
+    """The exit status of a test: 0 with `verdict` when nothing failed."""
+    if failures:
+        print("%d problems" % len(failures))
+        return 1
+    print(verdict)
+    return 0
 
 
 def pump(seconds=0.0):
@@ -225,11 +246,12 @@ class Recorder:
 
 
 def key(name, modifiers=0):
-    """Presses and releases a key through the X server, with `modifiers`
-    (SHIFT, ALT) held."""
+    """Presses and releases a key (a name from KEYSYMS, or a letter) through
+    the X server, with `modifiers` (SHIFT, ALT) held."""
+    keysym = KEYSYMS[name] if len(name) > 1 else ord(name)
     if modifiers:
         pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_LOCKMODIFIERS)
-    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
     if modifiers:
         pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_UNLOCKMODIFIERS)
 

@@ -2,16 +2,17 @@
 """Kinlume as a screen reader meets it, from outside the program over AT-SPI.
 
 Usage: screen_reader_test.py <kinlume executable>
-Needs a session bus, the accessibility bus (at-spi-bus-launcher) and an X
-display with a window manager; screen_reader_test.sh sets them up. Uses only
-what a screen reader such as Orca has: the tree of accessible objects, their
-names, roles, states, relations, actions and texts, the events the program
-sends, and keys pressed through the X server. Each reading is done from the
-keyboard, and each check holds the program to what Orca needs to speak it
-right: a focus event for every control the focus reaches, before any news
-of its text; the entry a date list shows, as its text, and each new one;
-text attributes that cover the text; result lines that stand on their own
-in one window, on show; and no window announced anew while the focus stays.
+Needs a session bus with the accessibility bus and an X display with a
+window manager (testing/accessibility-bus.sh and testing/desktop-session.sh
+set them up). Uses only what a screen reader such as Orca has: the tree of
+accessible objects, their names, roles, states, relations, actions and
+texts, the events the program sends, and keys pressed through the X server.
+Each reading is done from the keyboard, and each check holds the program to
+what Orca needs to speak it right: a focus event for every control the
+focus reaches, before any news of its text; the entry a date list shows, as
+its text, and each new one; text attributes that cover the text; result
+lines that stand on their own in one window, on show; and no window
+announced anew while the focus stays.
 """
 
 import os
@@ -20,8 +21,8 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing"))
-from atspi_driver import (ALT, SHIFT, TITLE, WINDOW_ROLES, Program, Recorder, ancestors,  # noqa: E402
-                          application, children, dialog, find, find_all, form, key, label_of, main_frame, press,
+from atspi_driver import (ALT, SHIFT, TITLE, WINDOW_ROLES, Program, Recorder, ancestors, application,  # noqa
+                          check, children, dialog, find, find_all, finish, form, key, label_of, main_frame, press,
                           set_text, showing, text_of, wait_for, walk)
 
 ONLY_LETTERS = "Please Enter Only Letters !"
@@ -76,16 +77,6 @@ READINGS = [
             ["Compatibility With Your Sibling", "About you and your sibling", "Your Sun Sign",
              "Your Sibling's Sun Sign"]),
 ]
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL: " + message, flush=True)
-    return condition
-
 
 def check_named(root, where):
     """Every control that can be seen has a role and a name; a date list
@@ -426,11 +417,7 @@ def main():
         check(program.process.poll() is None, "the program ended on its own")
     finally:
         program.close()
-    if failures:
-        print("%d problems" % len(failures))
-        return 1
-    print("Kinlume reads well over AT-SPI")
-    return 0
+    return finish("Kinlume reads well over AT-SPI")
 
 
 if __name__ == "__main__":
