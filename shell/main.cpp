@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <memory>
+#include <optional>
 
 #include "readings/reading_forms.h"
 #include "readings/readings_state.h"
@@ -14,6 +15,7 @@
 #include "shell/main_window.h"
 #include "shell/pictures.h"
 #include "shell/platform_services.h"
+#include "shell/platform_start_guard.h"
 #include "shell/program_style.h"
 #include "shell/startup.h"
 
@@ -29,7 +31,9 @@ std::unique_ptr<kinlume::MessageBoxes> CreateMessageBoxes() {
 
 int main(int argc, char* argv[]) {
     if (const auto status = kinlume::AnswerOnTerminal(argc, argv)) return *status;
+    std::optional<kinlume::PlatformStartGuard> startGuard(std::in_place, argc, argv);
     QApplication app(argc, argv);
+    startGuard.reset();
     if (const auto status = kinlume::RejectLeftoverArguments(QCoreApplication::arguments())) return *status;
     QApplication::setStyle(kinlume::CreateProgramStyle());
     QApplication::setApplicationName(QStringLiteral("kinlume"));
