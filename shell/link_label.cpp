@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "shell/link_accessible.h"
 
@@ -51,6 +52,27 @@ void LinkLabel::setCovered(bool covered) {
     if (covered) setFocusPolicy(Qt::NoFocus);
 }
 
+LinkLabel::Measured LinkLabel::measured() const {
+    return {text(),     font(),           textFormat(),       static_cast<int>(alignment()),
+            wordWrap(), indent(),         margin(),           buddy() != nullptr,
+            frameWidth(), contentsMargins(), minimumWidth(), logicalDpiY()};
+}
+
+int LinkLabel::heightForWidth(int width) const {
+    // A label is never laid out narrower than its least width.
+    width = std::max(width, minimumWidth());
+    Measured now = measured();
+    if (!(now == heightsFor_)) {
+        heightsFor_ = std::move(now);
+        heights_.clear();
+    }
+    const auto kept = heights_.constFind(width);
+    if (kept != heights_.cend()) return *kept;
+    const int height = QLabel::heightForWidth(width);
+    heights_.insert(width, height);
+    return height;
+}
+
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
     const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
                        event->key() == Qt::Key_Enter;
@@ -72,8 +94,10 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
-void LetTabReachLinks(QWidget* root) {
-    for (LinkLabel* label : root->findChildren<LinkLabel*>())
+void LetTabReachLinks(QWidget* root) { LetTabReachLinks(root->findChildren<LinkLabel*>()); }
+
+void LetTabReachLinks(const QList<LinkLabel*>& labels) {
+    for (LinkLabel* label : labels)
         if (label->isLink() && !label->isCovered()) label->setFocusPolicy(Qt::TabFocus);
 }
 
