@@ -59,8 +59,9 @@ LinkLabel::Measured LinkLabel::measured() const {
 }
 
 int LinkLabel::heightForWidth(int width) const {
-    // A label is never laid out narrower than its least width.
-    width = std::max(width, minimumWidth());
+    // A label is laid out no narrower than its least width and no wider than
+    // its greatest, whatever room its place in a layout has.
+    width = std::clamp(width, minimumWidth(), std::max(minimumWidth(), maximumWidth()));
     Measured now = measured();
     if (!(now == heightsFor_)) {
         heightsFor_ = std::move(now);

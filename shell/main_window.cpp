@@ -225,6 +225,9 @@ QWidget* MainWindow::createCoBrandBand() {
     layout->setContentsMargins(TwipsToPixels(120, this), TwipsToPixels(60, this), TwipsToPixels(120, this),
                                TwipsToPixels(60, this));
     QWidget* spot = CreateBrandSpot(band, BrandInFront::FullBrand, 0);
+    // The co-branding line behind the full offer is shorter than it, so takes
+    // no room of its own: hidden, it is not laid out for nothing.
+    spot->findChild<LinkLabel*>(QStringLiteral("lblCobrand"))->hide();
     layout->addWidget(spot, 1);
     layout->addSpacing(TwipsToPixels(480, this));
 
