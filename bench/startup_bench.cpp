@@ -2,7 +2,8 @@
 // program.
 //
 // Both programs are started alternately, each in a fresh home of its own
-// (runtime folder, configuration folder, message log), with
+// (runtime folder in memory as on a desktop, configuration folder, message
+// log), with
 // KINLUME_QUIT_AFTER_FIRST_PAINT set: each prints the monotonic clock when its
 // main window has first been painted and quits. Start-up is the time from
 // just before the process is spawned to that moment; peak memory is the
@@ -87,8 +88,13 @@ Sample RunOnce(const std::string& program, const char* argument = nullptr, Run r
     char pattern[] = "/tmp/kinlume-bench-XXXXXX";
     if (!mkdtemp(pattern)) Fail("cannot make a temporary folder");
     const std::filesystem::path home(pattern);
-    std::filesystem::create_directory(home / "runtime");
-    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+    // A desktop session's runtime folder is kept in memory (a tmpfs), so a
+    // lock taken there costs no wait for the disk; where /dev/shm is one, the
+    // runtime folder is made there.
+    char runtimePattern[] = "/dev/shm/kinlume-bench-XXXXXX";
+    const std::filesystem::path runtime = mkdtemp(runtimePattern) ? runtimePattern : home / "runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     std::filesystem::create_directory(home / "config");
 
     std::vector<std::string> env;
@@ -100,7 +106,7 @@ Sample RunOnce(const std::string& program, const char* argument = nullptr, Run r
                          [&text](const std::string& name) { return text.rfind(name, 0) == 0; }))
             env.push_back(text);
     }
-    env.push_back("XDG_RUNTIME_DIR=" + (home / "runtime").string());
+    env.push_back("XDG_RUNTIME_DIR=" + runtime.string());
     env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
     env.push_back("KINLUME_MESSAGE_LOG=" + (home / "messages.log").string());
     env.push_back("KINLUME_QUIT_AFTER_FIRST_PAINT=1");
@@ -182,6 +188,7 @@ Sample RunOnce(const std::string& program, const char* argument = nullptr, Run r
         Fail(program + " showed a message during start-up");
     Sample sample{static_cast<double>(painted - started) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
     if (run == Run::Counted) sample.instructions = CountedInstructions(dump.string() + ".1");
+    std::filesystem::remove_all(runtime);
     std::filesystem::remove_all(home);
     return sample;
 }
