@@ -53,9 +53,20 @@ void LinkLabel::setCovered(bool covered) {
 }
 
 LinkLabel::Measured LinkLabel::measured() const {
-    return {text(),     font(),           textFormat(),       static_cast<int>(alignment()),
-            wordWrap(), indent(),         margin(),           buddy() != nullptr,
-            frameWidth(), contentsMargins(), minimumWidth(), logicalDpiY()};
+    Measured now;
+    now.text = text();
+    now.font = font();
+    now.format = textFormat();
+    now.alignment = static_cast<int>(alignment());
+    now.wordWrap = wordWrap();
+    now.indent = indent();
+    now.margin = margin();
+    now.mnemonic = buddy() != nullptr;
+    now.frameWidth = frameWidth();
+    now.contentsMargins = contentsMargins();
+    now.minimumWidth = minimumWidth();
+    now.dpi = logicalDpiY();
+    return now;
 }
 
 int LinkLabel::heightForWidth(int width) const {

@@ -39,7 +39,8 @@ public:
 
     // Layouts ask a wrapped label for its height at the same few widths again
     // and again, and each answer lays the whole text out anew; the answers
-    // are kept while nothing they depend on changes.
+    // are kept while nothing they depend on changes. The width asked about is
+    // first brought within the label's least and greatest widths.
     int heightForWidth(int width) const override;
 
 signals:

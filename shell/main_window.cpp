@@ -269,8 +269,8 @@ void MainWindow::StartWorkAfterFirstFrame(const QList<LinkLabel*>& links) {
     // A label that takes the focus lays its text out as a rich-text document,
     // which the first frame can do without: it looks the same.
     LetTabReachLinks(links);
-    // The input forms are made in reserve a moment after the window first
-    // appears, while the user is still reading it.
+    // The input forms are made in reserve a moment after the first frame,
+    // while the user is still reading it.
     for (const auto& reserve : inputReserves_) reserve->RefillSoon(kFirstReserveDelayMs);
 }
 
