@@ -85,6 +85,13 @@ int LinkLabel::heightForWidth(int width) const {
     return height;
 }
 
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+    // A label that first takes the focus would lay its text out again as a
+    // document, which at some screen densities sets it a pixel away from
+    // where it was drawn; a link's text stays put.
+    QFrame::focusInEvent(event);
+}
+
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
     const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
                        event->key() == Qt::Key_Enter;
