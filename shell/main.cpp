@@ -9,6 +9,7 @@
 
 #include "readings/reading_forms.h"
 #include "readings/readings_state.h"
+#include "shell/background_settings.h"
 #include "shell/command_line.h"
 #include "shell/first_paint_probe.h"
 #include "shell/look.h"
@@ -39,7 +40,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kinlume"));
     QApplication::setApplicationVersion(QStringLiteral(KINLUME_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kinlume.Kinlume"));
-    QApplication::setWindowIcon(kinlume::ProgramIcon());
     QApplication::setFont(kinlume::ProgramFont(9));
 
     const auto messages = CreateMessageBoxes();
@@ -49,13 +49,15 @@ int main(int argc, char* argv[]) {
         QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), executable));
     if (!kinlume::CheckSingleInstance(instanceLock, *messages)) return 0;
 
-    kinlume::IniSettingsStore settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    kinlume::IniSettingsStore settingsFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    kinlume::BackgroundSettingsStore settings(settingsFile);
     const kinlume::SystemClock clock;
     kinlume::ShowUpdateReminder({settings, clock, *messages, executable, QLocale()});
 
     kinlume::ReadingsState state;
     kinlume::MainWindow window(state, *messages, kinlume::ReadingInputForms());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    kinlume::UseProgramIcon(&window);
     kinlume::FirstPaintProbe::InstallIfAsked(&window);
     window.showMaximized();
     return QApplication::exec();
