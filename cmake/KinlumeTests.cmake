@@ -46,9 +46,35 @@ function(kinlume_register_test name target)
     add_test(NAME ${name} COMMAND ${target})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
+  if(ARG_DESKTOP OR ARG_XVFB OR ARG_WAYLAND)
+    kinlume_sanitizer_environment(${name} WHOLE_STACKS)
+  else()
+    kinlume_sanitizer_environment(${name})
+  endif()
+  if(ARG_ENVIRONMENT)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ARG_ENVIRONMENT})
+  endif()
+endfunction()
+
+# kinlume_sanitizer_environment(<test> [WHOLE_STACKS])
+#   How the sanitizer build's checks run in <test> and the programs it
+#   starts: leaks are looked for at exit, and those of the system's libraries
+#   (cmake/lsan.supp) are set aside. WHOLE_STACKS is for tests on a real
+#   display server, where Qt brings up the machine's graphics stack: the
+#   stack of every allocation is recorded whole, since the usual quick walk
+#   stops at the first library built without frame pointers (Mesa's among
+#   them) and leaves nothing to match the leaks of a driver that was
+#   unloaded before the report. It costs those tests several times their
+#   time in the sanitizer build; tests on the offscreen platform never load
+#   a graphics driver and keep the quick walk.
+function(kinlume_sanitizer_environment name)
+  cmake_parse_arguments(ARG "WHOLE_STACKS" "" "" ${ARGN})
+  set(asan_options "detect_leaks=1:abort_on_error=1")
+  if(ARG_WHOLE_STACKS)
+    string(APPEND asan_options ":fast_unwind_on_malloc=0")
+  endif()
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-               "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+               "ASAN_OPTIONS=${asan_options}"
                "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-               "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
-               ${ARG_ENVIRONMENT})
+               "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 endfunction()

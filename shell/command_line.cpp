@@ -3,14 +3,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace kinlume {
 
 namespace {
-
-// Exit status for a command line that was not understood, as most Unix tools.
-constexpr int kUsageError = 2;
 
 struct Options {
     Options() {
@@ -30,9 +30,38 @@ struct Options {
     QCommandLineParser parser;
 };
 
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+// The options every Qt program on X11 or Wayland understands, as Qt's
+// documentation lists them; each may also be written with two dashes, and
+// those with a value also as -name=value.
+constexpr std::array<QtOption, 22> kQtOptions{{
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},    {"qwindowtitle", true},  {"session", true},
+    {"display", true},     {"geometry", true},           {"title", true},         {"icon", true},
+    {"name", true},        {"style", true},              {"stylesheet", true},    {"qmljsdebugger", true},
+    {"dialogs", true},     {"fontengine", true},         {"reverse", false},      {"widgetcount", false},
+    {"nograb", false},     {"dograb", false},
+}};
+
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// The argument as the user typed it for an option the parser names without
+// its dashes.
+QString TypedOption(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        QString bare = argument;
+        while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
+        if (argument.startsWith(QLatin1Char('-')) && bare.section(QLatin1Char('='), 0, 0) == name)
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return QLatin1Char('-') + name;
 }
 
 }  // namespace
@@ -57,17 +86,45 @@ std::optional<int> AnswerOnTerminal(int argc, char* argv[]) {
     return 0;
 }
 
+QString UsageErrorLine(const QString& programPath, const QString& problem) {
+    const QString name = QFileInfo(programPath.isEmpty() ? QStringLiteral("kinlume") : programPath).fileName();
+    return QStringLiteral("%1: %2; '%1 --help' lists the options.\n").arg(name, problem);
+}
+
 std::optional<int> RejectLeftoverArguments(const QStringList& arguments) {
     Options options;
-    QString error;
-    if (!options.parser.parse(arguments))
-        error = options.parser.errorText();
+    QString problem;
+    if (!options.parser.parse(arguments) && !options.parser.unknownOptionNames().isEmpty())
+        problem = QStringLiteral("unknown option '%1'")
+                      .arg(TypedOption(arguments, options.parser.unknownOptionNames().constFirst()));
+    else if (!options.parser.errorText().isEmpty())
+        problem = options.parser.errorText();
     else if (!options.parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(options.parser.positionalArguments().constFirst());
-    if (error.isEmpty()) return std::nullopt;
-    const QString name = QFileInfo(arguments.value(0, QStringLiteral("kinlume"))).fileName();
-    Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, error));
+        problem = QStringLiteral("unexpected argument '%1'").arg(options.parser.positionalArguments().constFirst());
+    if (problem.isEmpty()) return std::nullopt;
+    Print(stderr, UsageErrorLine(arguments.value(0), problem));
     return kUsageError;
+}
+
+std::optional<QString> FirstUnknownArgument(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            return QStringLiteral("unexpected argument '%1'").arg(argument);
+        QString bare = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const bool valueAttached = bare.contains(QLatin1Char('='));
+        bare = bare.section(QLatin1Char('='), 0, 0);
+        if (bare == QLatin1String("h") || bare == QLatin1String("?") || bare == QLatin1String("help") ||
+            bare == QLatin1String("v") || bare == QLatin1String("version"))
+            continue;
+        const QByteArray name = bare.toLatin1();
+        const auto known = std::find_if(kQtOptions.begin(), kQtOptions.end(), [&](const QtOption& option) {
+            return option.name == std::string_view(name.constData(), static_cast<std::size_t>(name.size()));
+        });
+        if (known == kQtOptions.end()) return QStringLiteral("unknown option '%1'").arg(argument.section('=', 0, 0));
+        if (known->takesValue && !valueAttached) ++i;
+    }
+    return std::nullopt;
 }
 
 }  // namespace kinlume

@@ -1,6 +1,7 @@
 #include "shell/look.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -17,8 +18,15 @@ int TwipsToPixels(int twips, const QWidget* onScreenOf) {
 }
 
 QFont ProgramFont(qreal pointSize, bool bold) {
+    // Asking for a family that is not installed costs a search for a
+    // substitute in every font the windows use, so Verdana is asked for only
+    // where it is there.
+    static const QStringList families = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                                            ? QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                                                          QStringLiteral("Sans Serif")}
+                                            : QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setFamilies(families);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

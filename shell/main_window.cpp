@@ -10,13 +10,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "shell/about_box.h"
 #include "shell/accessibility_events.h"
 #include "shell/bands.h"
+#include "shell/first_frame.h"
 #include "shell/form_reserve.h"
 #include "shell/help_menus.h"
 #include "shell/link_label.h"
@@ -33,8 +33,8 @@ namespace kinlume {
 
 namespace {
 
-// How long after the main window first appears the reading forms are made in
-// reserve: long enough for the window to be on screen, short enough to be
+// How long after the main window's first frame the reading forms are made in
+// reserve: long enough for the desktop to have shown it, short enough to be
 // done before the user can reach a button.
 constexpr int kFirstReserveDelayMs = 150;
 
@@ -125,8 +125,9 @@ MainWindow::MainWindow(ReadingsState& state, MessageBoxes& messages, const Input
 
     layout->addWidget(createCoBrandBand());
     setCentralWidget(centre);
-    LetTabReachLinks(this);
     chooserButtons_.front()->setFocus(Qt::OtherFocusReason);
+    // Taken now, before any reading form brings links of its own.
+    AfterFirstFrame(this, [this, links = findChildren<LinkLabel*>()] { StartWorkAfterFirstFrame(links); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -158,6 +159,10 @@ QWidget* MainWindow::createBanner() {
     layout->setContentsMargins(0, TwipsToPixels(60, this), 0, TwipsToPixels(60, this));
     auto* banner = new LinkLabel(QStringLiteral("lblTarnwickBanner"), kMainBannerText, band);
     banner->setFont(ProgramFont(9.75, true));
+    // Unlike the other links, the banner can take the focus from the start:
+    // a label that can is laid out as a document, which sets this line a
+    // pixel lower than plain text, where it has always been.
+    banner->setFocusPolicy(Qt::TabFocus);
     SetTextColour(banner, colours::kLinkBlue);
     layout->addWidget(banner, 0, Qt::AlignCenter);
     connect(band, &PointerFrame::clicked, this, GoToHomePage);
@@ -233,6 +238,9 @@ QWidget* MainWindow::createCoBrandBand() {
     layout->setContentsMargins(TwipsToPixels(120, this), TwipsToPixels(60, this), TwipsToPixels(120, this),
                                TwipsToPixels(60, this));
     QWidget* spot = CreateBrandSpot(band, BrandInFront::FullBrand, 0);
+    // The co-branding line behind the full offer is shorter than it, so takes
+    // no room of its own: hidden, it is not laid out for nothing.
+    spot->findChild<LinkLabel*>(QStringLiteral("lblCobrand"))->hide();
     layout->addWidget(spot, 1);
     layout->addSpacing(TwipsToPixels(480, this));
 
@@ -283,12 +291,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     EndProgram();
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // The input forms are made in reserve a moment after the window first
-    // appears, while the user is still reading it.
-    if (event->spontaneous() || reservesStarted_) return;
-    reservesStarted_ = true;
+void MainWindow::StartWorkAfterFirstFrame(const QList<LinkLabel*>& links) {
+    // A label that takes the focus lays its text out as a rich-text document,
+    // which the first frame can do without: it looks the same.
+    LetTabReachLinks(links);
+    // The input forms are made in reserve a moment after the first frame,
+    // while the user is still reading it.
     for (const auto& reserve : inputReserves_) reserve->RefillSoon(kFirstReserveDelayMs);
 }
 

@@ -44,7 +44,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private slots:
     void captionClicked(int index);
@@ -67,6 +66,9 @@ private:
     void FitForm(ReadingForm* form);
     void MoveInsideArea(QWidget* window, QPoint to);
     void RestoreFocusAfterAboutBox();
+    // What waits until the window is on screen: the links join the Tab
+    // order and the forms in reserve are made.
+    void StartWorkAfterFirstFrame(const QList<LinkLabel*>& links);
 
     ClipboardGuard* clipboardGuard_;
     FormServices services_;
@@ -84,7 +86,6 @@ private:
     // Where the keyboard focus was when the About box opened.
     QPointer<QWidget> focusBeforeAboutBox_;
     bool ending_ = false;
-    bool reservesStarted_ = false;
 
     QAction* exitAction_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "testing/gui_test_support.h"
+#include "shell/reading_form.h"
 #include "shell/web_links.h"
 
 using namespace kinlume;
@@ -11,6 +12,24 @@ namespace {
 const QString kFriendshipInput = FriendshipReading().input;
 const QString kParentInput = ParentReading().input;
 const QString kSiblingInput = SiblingReading().input;
+
+// The reading forms made in reserve: each waits, hidden, in a window of its
+// own outside the main window.
+int FormsInReserve() {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window); sub && qobject_cast<ReadingForm*>(sub->widget()))
+            ++count;
+    return count;
+}
+
+QList<QString> LinksTabReaches(QWidget* root) {
+    QList<QString> names;
+    for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->focusPolicy() & Qt::TabFocus) names.append(label->objectName());
+    names.sort();
+    return names;
+}
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -30,6 +49,7 @@ private slots:
     void aboutBoxIsModalAndKeepsItsLinks();
     void exitUnloadsEveryForm_data();
     void exitUnloadsEveryForm();
+    void workAheadOfNeedWaitsForTheFirstFrame();
 };
 
 void MainWindowTest::opensOnTheWelcomePanel() {
@@ -260,6 +280,27 @@ void MainWindowTest::exitUnloadsEveryForm() {
     QVERIFY(!f.window.isVisible());
     QVERIFY(LoadedReadingForms(f.window).isEmpty());
     QVERIFY(!Find<QDialog>(&f.window, "frmAbout"));
+}
+
+void MainWindowTest::workAheadOfNeedWaitsForTheFirstFrame() {
+    // A window that takes long to be painted, as on a slow machine: its
+    // forms in reserve and its links wait for its first frame, however long
+    // that takes.
+    ScriptedMessageBoxes messages;
+    ReadingsState state;
+    MainWindow window(state, messages, ReadingInputForms());
+    window.setUpdatesEnabled(false);
+    window.resize(1200, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(500);
+    QCOMPARE(FormsInReserve(), 0);
+    QCOMPARE(LinksTabReaches(&window), QList<QString>{"lblTarnwickBanner"});
+
+    window.setUpdatesEnabled(true);
+    QTRY_COMPARE(FormsInReserve(), 3);
+    QCOMPARE(LinksTabReaches(&window), (QList<QString>{"lblCaption_3", "lblCaption_4", "lblCaption_5",
+                                                       "lblFullBrand", "lblTarnwickBanner"}));
 }
 
 QTEST_MAIN(MainWindowTest)

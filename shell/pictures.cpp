@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/first_frame.h"
+
 namespace kinlume {
 
 namespace {
@@ -64,6 +66,14 @@ public:
 }  // namespace
 
 QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
+
+void UseProgramIcon(QWidget* mainWindow) {
+    auto useIcon = [] { QApplication::setWindowIcon(ProgramIcon()); };
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        AfterFirstFrame(mainWindow, useIcon);
+    else
+        useIcon();
+}
 
 Picture::Picture(const QString& objectName, const QString& base, int side, QWidget* parent)
     : QWidget(parent), base_(base) {

@@ -10,6 +10,12 @@ namespace kinlume {
 // stays sharp on screens with more pixels per point.
 QIcon ProgramIcon();
 
+// Makes the program's icon every window's. Where Qt draws a window's title
+// bar itself (on Wayland) the icon is part of the first frame and is set at
+// once; an X11 window manager is handed every size of it, the largest ones
+// for screens at 200 %, which is left until `mainWindow` is on screen.
+void UseProgramIcon(QWidget* mainWindow);
+
 // One of the window pictures, a square of `side` pixels at the screen's
 // logical resolution. It is drawn from the PNG made for ordinary screens
 // (`<base>.png`) or for double-density ones (`<base>@2x.png`), whichever

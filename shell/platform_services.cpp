@@ -1,7 +1,10 @@
 #include "shell/platform_services.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
+
+#include "shell/pictures.h"
 
 namespace kinlume {
 
@@ -12,6 +15,9 @@ QMessageBox::StandardButton QtMessageBoxes::Show(QWidget* parent, const QString&
     shown.replace(QRegularExpression(QStringLiteral("\r(?!\n)")), QStringLiteral("\n"));
     QMessageBox box(QMessageBox::Information, kProgramTitle, shown, buttons, parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    // A box shown before the main window's first frame comes before the
+    // program's icon is set.
+    if (QGuiApplication::windowIcon().isNull()) box.setWindowIcon(ProgramIcon());
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -258,6 +258,9 @@ void ReadingFormTest::formsMadeAheadMatchFormsMadeOnTheSpot() {
     int waitingBefore = 0, waitingAfter = 0;
     const QStringList onTheSpot = runAndRead(false, waitingBefore, waitingAfter);
     QCOMPARE(waitingBefore, 0);
+    // Forms are made ahead only once they have been painted, which needs the
+    // main window on screen.
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     const QStringList madeAhead = runAndRead(true, waitingBefore, waitingAfter);
     QCOMPARE(waitingBefore, 1);
     QCOMPARE(waitingAfter, 0);

@@ -391,7 +391,9 @@ private slots:
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(input->parentWidget());
         QCOMPARE(window->role(), QAccessible::Pane);
         QCOMPARE(window->text(QAccessible::Name), input->windowTitle());
-        QWidget* result = f.RunToResult(run);
+        Click(input, run.runButton);
+        Settle();
+        QWidget* result = f.Form(run.result);
         QVERIFY(result);
         for (QWidget* form : {input, result}) {
             for (QWidget* control : form->findChildren<QWidget*>()) {

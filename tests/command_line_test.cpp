@@ -18,7 +18,8 @@ struct Outcome {
 };
 
 // Runs the program in a home of its own with no display server at all (no
-// X11, no Wayland, no platform chosen), plus the `extra` variables.
+// X11, no Wayland, no platform chosen), plus the `extra` variables. A crash
+// or a hang comes back as exit code -1.
 Outcome Run(const ProgramHome& home, const QStringList& arguments, const QStringList& extra = {}) {
     QProcessEnvironment env = home.Environment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "KINLUME_QUIT_AFTER_FIRST_PAINT"})
@@ -38,6 +39,8 @@ Outcome Run(const ProgramHome& home, const QStringList& arguments, const QString
 }
 
 const QString kUsage = QStringLiteral("Usage: kinlume [options]\n");
+// An X display that no server answers.
+const QString kSilentDisplay = QStringLiteral("DISPLAY=:97");
 
 }  // namespace
 
@@ -82,23 +85,71 @@ private slots:
     // at, so these need a (headless) platform.
     void mistakesAreRefused_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("unknown long option") << QStringList{"--colour"} << QStringLiteral("Unknown option 'colour'.");
-        QTest::newRow("unknown short option") << QStringList{"-x"} << QStringLiteral("Unknown option 'x'.");
-        QTest::newRow("unknown with a Qt option") << QStringList{"-style", "fusion", "--nosuch"}
-                                                 << QStringLiteral("Unknown option 'nosuch'.");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("unknown long option") << QStringList{"--colour"} << QStringLiteral("unknown option '--colour'");
+        QTest::newRow("unknown short option") << QStringList{"-x"} << QStringLiteral("unknown option '-x'");
+        QTest::newRow("unknown with a Qt option") << QStringList{"-style", "fusion", "--nosuch=1"}
+                                                 << QStringLiteral("unknown option '--nosuch'");
         QTest::newRow("argument") << QStringList{"friend.txt"}
-                                  << QStringLiteral("Unexpected argument 'friend.txt'.");
+                                  << QStringLiteral("unexpected argument 'friend.txt'");
     }
     void mistakesAreRefused() {
         QFETCH(QStringList, arguments);
-        QFETCH(QString, error);
+        QFETCH(QString, problem);
         const Outcome outcome = Run(home_, arguments, {"QT_QPA_PLATFORM=offscreen"});
         QCOMPARE(outcome.exitCode, 2);
         QCOMPARE(outcome.out, QString());
-        QCOMPARE(outcome.err,
-                 QStringLiteral("kinlume: %1\nTry 'kinlume --help' for more information.\n").arg(error));
+        QCOMPARE(outcome.err, QStringLiteral("kinlume: %1; 'kinlume --help' lists the options.\n").arg(problem));
         QVERIFY(QDir(home_.FilePath(QStringLiteral("runtime"))).isEmpty());
+    }
+
+    // Starts that cannot succeed end with one line and a status, never with
+    // Qt's abort and a core dump. Without a display Qt never takes its own
+    // options out, so the program tells them from unknown ones itself.
+    void startsThatCannotSucceedSaySo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("line");
+        const QString noSession = QStringLiteral(
+            "kinlume: Kinlume needs a graphical session and could not open one (%1, WAYLAND_DISPLAY is not set).\n");
+        const QString unknown = QStringLiteral("kinlume: unknown option '%1'; 'kinlume --help' lists the options.\n");
+        QTest::newRow("no display") << QStringList{} << QStringList{} << 1
+                                    << noSession.arg(QStringLiteral("DISPLAY is not set"));
+        QTest::newRow("a display nobody answers") << QStringList{} << QStringList{kSilentDisplay} << 1
+                                                  << noSession.arg(QStringLiteral("DISPLAY is ':97'"));
+        QTest::newRow("Qt options, no display") << QStringList{"-style", "fusion", "-reverse"} << QStringList{} << 1
+                                                << noSession.arg(QStringLiteral("DISPLAY is not set"));
+        QTest::newRow("unknown option, no display") << QStringList{"--bogus"} << QStringList{} << 2
+                                                    << unknown.arg(QStringLiteral("--bogus"));
+        QTest::newRow("unknown after a Qt option's value") << QStringList{"-display", ":97", "-bogus"}
+                                                           << QStringList{} << 2 << unknown.arg(QStringLiteral("-bogus"));
+        QTest::newRow("argument, no display") << QStringList{"friend.txt"} << QStringList{} << 2
+                                              << QStringLiteral("kinlume: unexpected argument 'friend.txt'; "
+                                                                "'kinlume --help' lists the options.\n");
+    }
+    void startsThatCannotSucceedSaySo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(int, status);
+        QFETCH(QString, line);
+        if (environment.contains(kSilentDisplay) && QFile::exists(QStringLiteral("/tmp/.X11-unix/X97")))
+            QSKIP("Display :97 is in use on this machine");
+        const Outcome outcome = Run(home_, arguments, environment);
+        QCOMPARE(outcome.err, line);
+        QCOMPARE(outcome.exitCode, status);
+        QCOMPARE(outcome.out, QString());
+        QVERIFY(QDir(home_.FilePath(QStringLiteral("runtime"))).isEmpty());
+    }
+
+    void aPlatformThatDoesNotExistIsNamed() {
+        const Outcome outcome = Run(home_, {"-platform", "nosuch"});
+        QCOMPARE(outcome.exitCode, 1);
+        QVERIFY2(outcome.err.startsWith(QStringLiteral(
+                     "kinlume: Kinlume cannot start on the platform asked for (-platform nosuch); Qt has ")),
+                 qPrintable(outcome.err));
+        QVERIFY2(outcome.err.contains(QLatin1String("xcb")) && outcome.err.count(QLatin1Char('\n')) == 1,
+                 qPrintable(outcome.err));
     }
 
     // The usual Qt options reach Qt: the platform is picked by -platform
@@ -108,6 +159,15 @@ private slots:
                                     {"KINLUME_QUIT_AFTER_FIRST_PAINT=1"});
         QCOMPARE(outcome.exitCode, 0);
         QVERIFY2(outcome.out.startsWith(QStringLiteral("first-paint ")), qPrintable(outcome.out + outcome.err));
+    }
+
+    // What Qt says while it starts is held back only in case the start
+    // fails; a start that succeeds passes it on.
+    void qtWarningsOfAGoodStartAreShown() {
+        const Outcome outcome = Run(home_, {"-platform", "offscreen", "-style", "nosuchstyle"},
+                                    {"KINLUME_QUIT_AFTER_FIRST_PAINT=1"});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(outcome.err.contains(QLatin1String("invalid style override 'nosuchstyle'")), qPrintable(outcome.err));
     }
 };
 

@@ -331,6 +331,23 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
+    // The main window's links can take the focus only once its first frame
+    // is on screen; taking it then must not move their text, at any screen
+    // density (this test also runs at 144 dpi and at 150 %).
+    void linksKeepTheirTextWhenTheyTakeTheFocus() {
+        Fixture f;
+        auto* link = Find<QLabel>(&f.window, QStringLiteral("lblCaption_4"));
+        QTRY_VERIFY(link->focusPolicy() & Qt::TabFocus);
+        for (const char* name : {"lblCaption_3", "lblCaption_4", "lblCaption_5", "lblFullBrand"}) {
+            link = Find<QLabel>(&f.window, QLatin1String(name));
+            const QImage before = link->grab().toImage();
+            // The focus itself, without the frame drawn around a focused link.
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(link, &focusIn);
+            QVERIFY2(link->grab().toImage() == before, name);
+        }
+    }
+
 private:
     QPalette light_;
 };

@@ -22,6 +22,16 @@ public:
     QProcess process;
 };
 
+// True when the program is still running after `ms`; otherwise says how it
+// ended and what it printed, so that a failure can be read from the log.
+bool StillRunningAfter(QProcess& process, int ms) {
+    if (!process.waitForFinished(ms)) return true;
+    qWarning().noquote() << "The program ended early:"
+                         << (process.exitStatus() == QProcess::NormalExit ? "exit code" : "crash, code")
+                         << process.exitCode() << "\n" << process.readAllStandardError();
+    return false;
+}
+
 }  // namespace
 
 class SingleInstanceTest : public QObject {
@@ -57,7 +67,7 @@ private slots:
         Program third(home_);
         third.process.start();
         QVERIFY(third.process.waitForStarted());
-        QVERIFY(!third.process.waitForFinished(3000));
+        QVERIFY(StillRunningAfter(third.process, 3000));
         QCOMPARE(home_.Messages(), QStringLiteral("Application is already running\n"));
         third.process.kill();
         third.process.waitForFinished(20000);
@@ -86,7 +96,7 @@ private slots:
         Program program(home_);
         program.process.start();
         QVERIFY(program.process.waitForStarted());
-        QVERIFY(!program.process.waitForFinished(3000));
+        QVERIFY(StillRunningAfter(program.process, 3000));
         QCOMPARE(home_.Messages(), QString());
         program.process.kill();
         program.process.waitForFinished(20000);

@@ -1,7 +1,9 @@
 // The program on a Wayland desktop, with Qt's native Wayland platform and a
 // headless weston as the compositor (testing/run_under_weston.sh): it starts
 // and paints, Exit ends it, nothing is said on stderr, and a second copy is
-// turned away with its message.
+// turned away with its message. The suite runs it again with the graphics
+// stacks other machines have (tests/CMakeLists.txt): there Qt and Mesa may
+// say that EGL is missing, which Kinlume, drawing without OpenGL, can ignore.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +18,11 @@ using namespace kinlume::testing;
 
 namespace {
 
+// What Mesa's EGL and Qt's Wayland platform say on a machine without a
+// working EGL driver; the program goes on drawing in shared memory.
+const QRegularExpression kGraphicsStackNote(QStringLiteral(
+    "^(libEGL (warning|error): .*|(qt\\.qpa\\.wayland: )?(EGL not available|Failed to initialize EGL display.*))$"));
+
 // The real program, in a home of its own, on the compositor the test runs on.
 class Program {
 public:
@@ -29,7 +36,13 @@ public:
         process.kill();
         process.waitForFinished();
     }
-    QString Errors() { return QString::fromLocal8Bit(process.readAllStandardError()); }
+    // What the program printed on stderr, less what the machine's graphics
+    // stack says about itself.
+    QString Errors() {
+        QStringList lines = QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& line) { return line.isEmpty() || kGraphicsStackNote.match(line).hasMatch(); });
+        return lines.join(QLatin1Char('\n'));
+    }
     QProcess process;
 };
 
@@ -68,7 +81,7 @@ private slots:
     // program's own event loop: Exit ends the loop with status 0, and Qt's
     // Wayland platform has nothing to complain about on the way.
     void exitEndsTheProgram() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!EGL not available|Failed to initialize EGL display)")));
         ScriptedMessageBoxes messages;
         ReadingsState state;
         MainWindow window(state, messages, ReadingInputForms());
