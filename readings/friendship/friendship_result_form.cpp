@@ -42,12 +42,11 @@ FriendshipResultForm::FriendshipResultForm(FormServices& services, ReadingForm* 
     auto* profileColumn = new QVBoxLayout(profiles);
     yourSign_ = AddHeadedValue(profileColumn, "Label2", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
     yourProfile_ = AddHeadedProfile(profileColumn, "Label3", QStringLiteral("Your Friendship Profile"),
-                                                "txtYourFriendshipProfile");
+                                    "txtYourFriendshipProfile");
     friendSign_ =
         AddHeadedValue(profileColumn, "Label4", QStringLiteral("Your Friend's Sun Sign"), "lblYourFriendsSunSign");
-    friendProfile_ =
-        AddHeadedProfile(profileColumn, "Label5", QStringLiteral("Your Friend's Friendship Profile"),
-                         "txtYourFriendsFriendshipProfile");
+    friendProfile_ = AddHeadedProfile(profileColumn, "Label5", QStringLiteral("Your Friend's Friendship Profile"),
+                                      "txtYourFriendsFriendshipProfile");
     tabs->addTab(profiles, QStringLiteral("Friendship Profile"));
 
     auto* compatibility = new QFrame(tabs);
@@ -57,10 +56,10 @@ FriendshipResultForm::FriendshipResultForm(FormServices& services, ReadingForm* 
         traitLines_[i] = AddHeadedValue(resultColumn, kTraitRows[i].headingName,
                                          QLatin1String(kTraitRows[i].heading), kTraitRows[i].valueName);
     verdict_ = AddHeadedValue(resultColumn, "Label10", QStringLiteral("Friendship Compatibility"),
-                                                "lblFriendshipCompatibility");
+                              "lblFriendshipCompatibility");
     resultColumn->addStretch(1);
-    pairSentence_ = AddSentence(resultColumn, "lblFriendshipCompatibilityResult",
-                                                   QStringLiteral("About your friendship"));
+    pairSentence_ =
+        AddSentence(resultColumn, "lblFriendshipCompatibilityResult", QStringLiteral("About your friendship"));
     tabs->addTab(compatibility, QStringLiteral("Friendship Compatibility"));
     tabs->setCurrentIndex(0);
     // The tab control places its tab bar and its pages itself when shown.

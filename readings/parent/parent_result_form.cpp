@@ -41,8 +41,8 @@ ParentResultForm::ParentResultForm(FormServices& services, ReadingForm* inputFor
     motherSign_ = AddHeadedValue(motherColumn, "Label3", QStringLiteral("Your Mother's Sun Sign"), "lblMotherSunSig");
     fatherProfile_ =
         AddHeadedProfile(fatherColumn, "txt", QStringLiteral("Your Father's Profile As A Parent"), "txtFatherProfile");
-    motherProfile_ =
-        AddHeadedProfile(motherColumn, "Label2", QStringLiteral("Your Mother's Profile As A Parent"), "txtMotherProfile");
+    motherProfile_ = AddHeadedProfile(motherColumn, "Label2", QStringLiteral("Your Mother's Profile As A Parent"),
+                                      "txtMotherProfile");
     columns->addLayout(fatherColumn);
     columns->addLayout(motherColumn);
     layout->addWidget(parents);

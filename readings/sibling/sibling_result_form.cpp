@@ -22,7 +22,7 @@ SiblingResultForm::SiblingResultForm(FormServices& services, ReadingForm* inputF
     verdict->setObjectName(QStringLiteral("fraSiblingResult"));
     auto* verdictColumn = new QVBoxLayout(verdict);
     verdict_ = AddHeadedValue(verdictColumn, "Label2", QStringLiteral("Compatibility With Your Sibling"),
-                                             "lblSiblingCompatibility");
+                              "lblSiblingCompatibility");
     pairSentence_ =
         AddSentence(verdictColumn, "lblCompatibilityResult", QStringLiteral("About you and your sibling"));
     layout->addWidget(verdict);
