@@ -7,11 +7,15 @@ session.sh and testing/accessibility-bus.sh set them up). Orca runs without
 a speech engine and writes what it would say to its debug log ("SPEECH
 OUTPUT: '...'"); each key pressed here waits for what Orca has to say to
 it, and the test holds Orca's words to what a user needs to hear, once and
-in order.
+in order. Orca runs once per user, so the test waits for any other run of
+it to end, and skips (status 77) where the user's own Orca is running
+rather than stop it.
 """
 
+import fcntl
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,6 +24,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing"))
 from atspi_driver import ALT, SHIFT, Program, check, finish, key, pump  # noqa: E402
 
+# The exit status for a skipped test (tests/CMakeLists.txt).
+SKIPPED = 77
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{.*)?$", re.M)
 # Words Orca says for a key itself ("tab ", "left shift "): not about the program.
 KEY_ECHO = re.compile(r"^(tab|left shift|left alt|return|escape|space|down|up|home|end|page down|page up|dash|plus"
@@ -42,9 +48,16 @@ class Orca:
         environment = dict(os.environ, PYTHONPATH=os.path.dirname(stub))
         # Through a pseudo-terminal the log is written line by line.
         self.process = subprocess.Popen(
-            ["script", "-q", "-f", "-e", "-c", "orca --replace -u %s --debug-file=/dev/stdout" % prefs, self.log],
+            ["script", "-q", "-f", "-e", "-c", "orca -u %s --debug-file=/dev/stdout" % prefs, self.log],
             env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.read = 0
+        self.pids = []
+
+    def started(self):
+        """Whether Orca is up; then it notes which processes are this Orca."""
+        if "Screen reader on" not in self.text():
+            return False
+        self.pids = running_orcas()
+        return True
 
     def text(self):
         try:
@@ -52,6 +65,9 @@ class Orca:
                 return log.read()
         except FileNotFoundError:
             return ""
+
+    def tail(self, lines=60):
+        return "\n".join(self.text().splitlines()[-lines:])
 
     def said_since(self, mark):
         return [s for s in SPEECH.findall(self.text()[mark:]) if s.strip() and not KEY_ECHO.match(s.strip())]
@@ -75,6 +91,32 @@ class Orca:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        # Orca outlives the terminal it wrote to for a moment; the next test
+        # may only start once it has gone.
+        end = time.monotonic() + 10
+        while any(pid in running_orcas() for pid in self.pids):
+            for pid in self.pids:
+                try:
+                    os.kill(pid, signal.SIGTERM if time.monotonic() < end else signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            time.sleep(0.2)
+
+
+def running_orcas():
+    """The Orca processes of this user, as Orca itself finds them."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE, text=True)
+    return [int(pid) for pid in found.stdout.split()]
+
+
+def wait_for_turn():
+    """Waits until no other Orca test of this user runs; the turn lasts as
+    long as the file returned stays open. Orca runs once per user: a second
+    one refuses to start, and with --replace it would kill the first, which
+    may be the user's own screen reader."""
+    lock = open(os.path.join(tempfile.gettempdir(), "kinlume-orca-test-%d.lock" % os.getuid()), "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    return lock
 
 
 class Session:
@@ -98,6 +140,9 @@ class Session:
         joined = " | ".join(said)
         step = ("Shift+" if modifiers & SHIFT else "") + ("Alt+" if modifiers & ALT else "") + name
         print("%-12s %s" % (step, joined), flush=True)
+        if expect and not said:
+            # Orca has stopped answering: every later key would wait as long.
+            raise AssertionError("after %s Orca says nothing; the end of its log:\n%s" % (step, self.orca.tail()))
         check(in_order(joined, expect), "after %s Orca says '%s', expected %s" % (step, joined, list(expect)))
         for phrase in forbid:
             check(phrase not in joined, "after %s Orca says '%s', which it should not" % (step, phrase))
@@ -285,12 +330,17 @@ def sibling(s):
 
 
 def main():
-    with tempfile.TemporaryDirectory() as work:
+    turn = wait_for_turn()
+    if running_orcas():
+        print("Orca is already running for this user, as a screen reader in use; this test needs one of its own "
+              "and leaves that one alone: skipped")
+        return SKIPPED
+    with turn, tempfile.TemporaryDirectory() as work:
         orca = Orca(work)
         program = None
         try:
             deadline = time.monotonic() + 60
-            while "Screen reader on" not in orca.text():
+            while not orca.started():
                 if time.monotonic() > deadline:
                     raise AssertionError("Orca did not start")
                 time.sleep(0.2)
