@@ -7,10 +7,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core)
 # openbox and xprop give the keyboard tests a desktop (testing/desktop-session.sh);
 # dbus, at-spi2-core and python3-pyatspi let a test read the program as a
 # screen reader does, and orca is the screen reader that orca_test listens
-# to; weston and qt6-wayland run it on Wayland; lintian checks the Debian
-# package.
+# to (procps's pgrep finds it, and it finds itself with it); weston and
+# qt6-wayland run it on Wayland; lintian checks the Debian package.
 TEST_PACKAGES=(xvfb xauth clang desktop-file-utils appstream dpkg-dev file openbox x11-utils dbus at-spi2-core
-               python3-pyatspi orca lintian weston qt6-wayland)
+               python3-pyatspi orca procps lintian weston qt6-wayland)
 
 # Installs the Debian packages that are missing: as root with apt-get; for
 # anyone else it prints the exact command and stops.
