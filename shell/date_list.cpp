@@ -12,7 +12,6 @@ DateList::DateList(const QString& objectName, const QStringList& entries, QWidge
     addItems(entries);
     setCurrentIndex(0);
     setMaxVisibleItems(12);
-    announced_ = currentText();
     connect(this, &QComboBox::currentIndexChanged, this, &DateList::AnnounceEntry);
 }
 
@@ -27,15 +26,11 @@ void DateList::hidePopup() {
 // The list's text is the entry it shows, selected as a whole; a screen
 // reader reads the new entry as the text that arrives in its place.
 void DateList::AnnounceEntry() {
-    const QString entry = currentText();
-    if (entry == announced_) return;
+    if (closingPopup_) return;
     // Told only of the new text: Orca reads the removal of the old, which is
     // selected, as "Selection deleted".
-    if (!closingPopup_) {
-        QAccessibleTextInsertEvent shown(this, 0, entry);
-        QAccessible::updateAccessibility(&shown);
-    }
-    announced_ = entry;
+    QAccessibleTextInsertEvent shown(this, 0, currentText());
+    QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace kinlume

@@ -16,8 +16,6 @@ public:
 private:
     void AnnounceEntry();
 
-    // The entry last told to screen readers.
-    QString announced_;
     // An entry picked from the popup is read where the focus lands back on
     // the list; it is not told again as a change.
     bool closingPopup_ = false;
