@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "shell/profile_box.h"
 
 using namespace kinlume;

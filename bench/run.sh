@@ -25,7 +25,7 @@ wayland_instructions=1.3
 echo "Machine: $(nproc) cores, $(uname -m); load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 QT_QPA_PLATFORM=offscreen "${startup[@]}" || status=1
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "${startup[@]}" "$x11_instructions" || status=1
-bash "$KINLUME_ROOT/testing/run_under_weston.sh" "${startup[@]}" "$wayland_instructions" || status=1
+bash "$KINLUME_ROOT/test_support/run_under_weston.sh" "${startup[@]}" "$wayland_instructions" || status=1
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" "$BUILD/bench/form_bench" || status=1
 echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 if [ "$status" -eq 0 ]; then echo "All benchmark goals met."; else echo "Some benchmark goals were missed." >&2; fi

@@ -1,20 +1,20 @@
 # kinlume_add_test(<name> <source> [XVFB|DESKTOP|WAYLAND] [PROGRAM] [LINKS <library>...] [ENVIRONMENT <VAR=value>...])
 #   Builds <source> with Qt Test and registers it with CTest. It links the
-#   given libraries, or kinlume_testing (the whole program and the shared
+#   given libraries, or kinlume_test_support (the whole program and the shared
 #   test helpers) when none are given.
 #   XVFB:    needs a real X display server; runs under xvfb-run.
 #   DESKTOP: needs what a user's desktop gives: an X display with a window
 #            manager, so that windows are activated and take the keyboard
-#            focus (testing/desktop-session.sh). For focus, default buttons
+#            focus (test_support/desktop-session.sh). For focus, default buttons
 #            and the clipboard.
 #   WAYLAND: runs on Qt's Wayland platform, as the client of a headless
-#            weston of its own (testing/run_under_weston.sh).
+#            weston of its own (test_support/run_under_weston.sh).
 #   Otherwise the test runs on Qt's offscreen platform.
 #   PROGRAM: starts the real program, whose path it gets as KINLUME_EXECUTABLE.
 function(kinlume_add_test name source)
   cmake_parse_arguments(ARG "XVFB;DESKTOP;WAYLAND;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_LINKS)
-    set(ARG_LINKS kinlume_testing)
+    set(ARG_LINKS kinlume_test_support)
   endif()
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} Qt6::Test)
@@ -35,13 +35,13 @@ function(kinlume_register_test name target)
   cmake_parse_arguments(ARG "XVFB;DESKTOP;WAYLAND;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
   if(ARG_DESKTOP)
     add_test(NAME ${name}
-             COMMAND ${PROJECT_SOURCE_DIR}/testing/desktop-session.sh $<TARGET_FILE:${target}>)
+             COMMAND ${PROJECT_SOURCE_DIR}/test_support/desktop-session.sh $<TARGET_FILE:${target}>)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=xcb")
   elseif(ARG_XVFB)
     add_test(NAME ${name}
              COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
   elseif(ARG_WAYLAND)
-    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/testing/run_under_weston.sh $<TARGET_FILE:${target}>)
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/test_support/run_under_weston.sh $<TARGET_FILE:${target}>)
   else()
     add_test(NAME ${name} COMMAND ${target})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

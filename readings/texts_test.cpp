@@ -10,7 +10,7 @@
 #include "readings/parent/parent_rules.h"
 #include "readings/sibling/sibling_texts.h"
 #include "signs/sun_sign.h"
-#include "testing/prose_checks.h"
+#include "test_support/prose_checks.h"
 
 using namespace kinlume;
 using testing::ParagraphShape;

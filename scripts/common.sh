@@ -4,7 +4,7 @@ set -euo pipefail
 
 KINLUME_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core)
-# openbox and xprop give the keyboard tests a desktop (testing/desktop-session.sh);
+# openbox and xprop give the keyboard tests a desktop (test_support/desktop-session.sh);
 # dbus, at-spi2-core and python3-pyatspi let a test read the program as a
 # screen reader does, and orca is the screen reader that orca_test listens
 # to (procps's pgrep finds it, and it finds itself with it); weston and

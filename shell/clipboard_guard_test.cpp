@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QtTest>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "shell/profile_box.h"
 
 using namespace kinlume;

@@ -1,7 +1,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "shell/reading_form.h"
 #include "shell/web_links.h"
 

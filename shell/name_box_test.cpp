@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "shell/name_box.h"
 
 using namespace kinlume;

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "shell/web_links.h"
 
 using namespace kinlume;

@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <map>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "shell/startup.h"
 #include "shell/web_links.h"
 

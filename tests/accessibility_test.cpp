@@ -18,7 +18,7 @@
 
 #include "shell/headed_value.h"
 #include "shell/web_links.h"
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <unistd.h>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KINLUME_ASAN 1

@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 #include "shell/about_box.h"
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "shell/startup.h"
 #include "shell/web_links.h"
 #include "shell/profile_box.h"

@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "shell/pictures.h"
 
 using namespace kinlume;

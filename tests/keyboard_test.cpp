@@ -8,7 +8,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

@@ -1,7 +1,7 @@
 // The sanitizer build's leak check still finds the program's own leaks on
 // every display platform the tests use, while it sets aside those of the
 // system's libraries (cmake/lsan.supp): a window that leaks on purpose
-// (testing/leaky_window.cpp) is started in this test's surroundings, and
+// (test_support/leaky_window.cpp) is started in this test's surroundings, and
 // each leak reported must be one of its own two.
 #include <QProcess>
 #include <QtTest>

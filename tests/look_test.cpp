@@ -17,8 +17,8 @@
 
 #include "shell/look.h"
 #include "shell/profile_box.h"
-#include "testing/dark_scheme.h"
-#include "testing/gui_test_support.h"
+#include "test_support/dark_scheme.h"
+#include "test_support/gui_test_support.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

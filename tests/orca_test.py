@@ -2,8 +2,8 @@
 """Kinlume with Orca: every reading done from the keyboard, and what Orca says.
 
 Usage: orca_test.py <kinlume executable>
-Runs on a desktop of its own with the accessibility bus (testing/desktop-
-session.sh and testing/accessibility-bus.sh set them up). Orca runs without
+Runs on a desktop of its own with the accessibility bus (test_support/desktop-
+session.sh and test_support/accessibility-bus.sh set them up). Orca runs without
 a speech engine and writes what it would say to its debug log ("SPEECH
 OUTPUT: '...'"); each key pressed here waits for what Orca has to say to
 it, and the test holds Orca's words to what a user needs to hear, once and
@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support"))
 from atspi_driver import ALT, SHIFT, Program, check, finish, key, pump  # noqa: E402
 
 # The exit status for a skipped test (tests/CMakeLists.txt).

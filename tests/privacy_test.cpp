@@ -22,7 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "testing/program_home.h"
+#include "test_support/program_home.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 Usage: screen_reader_test.py <kinlume executable>
 Needs a session bus with the accessibility bus and an X display with a
-window manager (testing/accessibility-bus.sh and testing/desktop-session.sh
+window manager (test_support/accessibility-bus.sh and test_support/desktop-session.sh
 set them up). Uses only what a screen reader such as Orca has: the tree of
 accessible objects, their names, roles, states, relations, actions and
 texts, the events the program sends, and keys pressed through the X server.
@@ -20,7 +20,7 @@ import sys
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support"))
 from atspi_driver import (ALT, SHIFT, TITLE, WINDOW_ROLES, Program, Recorder, ancestors, application,  # noqa
                           check, children, dialog, find, find_all, finish, form, key, label_of, main_frame, press,
                           set_text, showing, text_of, wait_for, walk)

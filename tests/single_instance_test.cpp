@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "testing/program_home.h"
+#include "test_support/program_home.h"
 
 using kinlume::testing::ProgramHome;
 

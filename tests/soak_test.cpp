@@ -17,7 +17,7 @@
 #include <random>
 
 #include "shell/about_box.h"
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

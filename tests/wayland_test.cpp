@@ -1,5 +1,5 @@
 // The program on a Wayland desktop, with Qt's native Wayland platform and a
-// headless weston as the compositor (testing/run_under_weston.sh): it starts
+// headless weston as the compositor (test_support/run_under_weston.sh): it starts
 // and paints, Exit ends it, nothing is said on stderr, and a second copy is
 // turned away with its message. The suite runs it again with the graphics
 // stacks other machines have (tests/CMakeLists.txt): there Qt and Mesa may
@@ -10,8 +10,8 @@
 
 #include "shell/look.h"
 #include "shell/program_style.h"
-#include "testing/gui_test_support.h"
-#include "testing/program_home.h"
+#include "test_support/gui_test_support.h"
+#include "test_support/program_home.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

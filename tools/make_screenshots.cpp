@@ -17,7 +17,7 @@
 #include "shell/platform_services.h"
 #include "shell/look.h"
 #include "shell/pictures.h"
-#include "testing/dark_scheme.h"
+#include "test_support/dark_scheme.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "shell/qt_text.h"
 #include "readings/friendship/friendship_rules.h"
 #include "readings/friendship/friendship_texts.h"

@@ -1,7 +1,7 @@
 #include <QGroupBox>
 #include <QtTest>
 
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 #include "readings/child_profiles.h"
 #include "shell/qt_text.h"
 #include "readings/sibling/sibling_rules.h"

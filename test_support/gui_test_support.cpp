@@ -1,4 +1,4 @@
-#include "testing/gui_test_support.h"
+#include "test_support/gui_test_support.h"
 
 namespace kinlume::testing {
 

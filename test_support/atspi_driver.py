@@ -3,8 +3,8 @@ AT-SPI: the tree of accessible objects, the events the program sends, and
 keys pressed through the X server.
 
 Shared by the tests that read Kinlume as a screen reader does. Needs a
-session bus with the accessibility bus (testing/accessibility-bus.sh) and
-an X display with a window manager (testing/desktop-session.sh).
+session bus with the accessibility bus (test_support/accessibility-bus.sh) and
+an X display with a window manager (test_support/desktop-session.sh).
 """
 
 import os

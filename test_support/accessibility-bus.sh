@@ -3,7 +3,7 @@
 # Runs a command as a screen reader's session has it: on a session bus of
 # its own with the accessibility bus (AT-SPI) started on it; both end with
 # the command, whose exit status this returns. Run it on an X display with a
-# window manager (testing/desktop-session.sh).
+# window manager (test_support/desktop-session.sh).
 set -euo pipefail
 if [ "${KINLUME_ACCESSIBILITY_BUS:-}" != started ]; then
     KINLUME_ACCESSIBILITY_BUS=started exec dbus-run-session -- "$0" "$@"

@@ -1,4 +1,4 @@
-#include "testing/program_home.h"
+#include "test_support/program_home.h"
 
 #include <QDir>
 #include <QFile>
