@@ -10,7 +10,7 @@
 #include <QMdiArea>
 #include <QScreen>
 
-#include "shell/first_paint_probe.h"
+#include "app/first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

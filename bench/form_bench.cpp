@@ -18,8 +18,8 @@
 #include <functional>
 #include <vector>
 
+#include "formkit/profile_box.h"
 #include "test_support/gui_test_support.h"
-#include "shell/profile_box.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

@@ -17,7 +17,7 @@ cmake --build "$BUILD" --parallel "$(nproc)" --target kinlume bare_window startu
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 status=0
-startup=("$BUILD/bench/startup_bench" "$BUILD/shell/kinlume" "$BUILD/bench/bare_window" 20)
+startup=("$BUILD/bench/startup_bench" "$BUILD/app/kinlume" "$BUILD/bench/bare_window" 20)
 # The most instructions to the first paint, as a multiple of the window with
 # one line of text, on X11 and on Wayland.
 x11_instructions=1.5

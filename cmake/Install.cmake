@@ -3,7 +3,7 @@
 #   cmake --install build                  # into /usr/local
 #   cd build && cpack -G DEB               # kinlume_<version>_<arch>.deb
 #
-# The executable's own install rule lives next to its target in shell/; the
+# The executable's own install rule lives next to its target in app/; the
 # tests of the installed files are listed with every other test in tests/.
 
 include(GNUInstallDirs)

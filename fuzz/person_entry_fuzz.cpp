@@ -12,8 +12,8 @@
 #include <cstring>
 #include <optional>
 
-#include "shell/platform_services.h"
-#include "shell/name_box.h"
+#include "formkit/message_boxes.h"
+#include "formkit/name_box.h"
 #include "signs/person_entry.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "shell/startup.h"
+#include "app/update_reminder.h"
 
 namespace {
 

@@ -8,4 +8,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 ensure_packages "${BUILD_PACKAGES[@]}"
 configure_and_build "$KINLUME_ROOT/build" -DCMAKE_BUILD_TYPE=Release -DKINLUME_BUILD_TESTS=OFF
-exec "$KINLUME_ROOT/build/shell/kinlume"
+exec "$KINLUME_ROOT/build/app/kinlume"

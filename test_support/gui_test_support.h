@@ -20,11 +20,12 @@
 #include <deque>
 #include <memory>
 
-#include "readings/reading_forms.h"
+#include "app/main_window.h"
+#include "app/reading_catalogue.h"
+#include "formkit/clipboard_guard.h"
+#include "formkit/message_boxes.h"
+#include "formkit/profile_box.h"
 #include "readings/readings_state.h"
-#include "shell/main_window.h"
-#include "shell/platform_services.h"
-#include "shell/profile_box.h"
 
 namespace kinlume::testing {
 

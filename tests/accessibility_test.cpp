@@ -16,8 +16,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "shell/headed_value.h"
-#include "shell/web_links.h"
+#include "formkit/result_line.h"
+#include "formkit/web_links.h"
 #include "test_support/gui_test_support.h"
 
 using namespace kinlume;
@@ -113,7 +113,7 @@ QStringList NameProblems(QWidget* root) {
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(root)) continue;
         // A result line is read as one: its heading, if shown, and its value.
-        if (auto* line = qobject_cast<HeadedValue*>(widget)) {
+        if (auto* line = qobject_cast<ResultLine*>(widget)) {
             const QString ending = QStringLiteral(": ") + line->valueLabel()->text();
             if (QLabel* heading = line->headingLabel()) {
                 expect(line, heading->text() + ending);
@@ -126,7 +126,7 @@ QStringList NameProblems(QWidget* root) {
             }
             continue;
         }
-        if (qobject_cast<HeadedValue*>(widget->parentWidget())) continue;
+        if (qobject_cast<ResultLine*>(widget->parentWidget())) continue;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             expect(button, WithoutMnemonic(button->text()));
             // A button without a mnemonic (its caption is fixed) is reached
@@ -407,9 +407,9 @@ private slots:
                          qPrintable(Describe(control) + QStringLiteral(" lies in ") + windows.join(", ")));
             }
         }
-        const QList<HeadedValue*> lines = result->findChildren<HeadedValue*>();
+        const QList<ResultLine*> lines = result->findChildren<ResultLine*>();
         QVERIFY(!lines.isEmpty());
-        for (HeadedValue* line : lines) {
+        for (ResultLine* line : lines) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
             QCOMPARE(face->role(), QAccessible::StaticText);
             QCOMPARE(face->childCount(), 0);

@@ -21,11 +21,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shell/about_box.h"
+#include "app/about_box.h"
+#include "app/clock.h"
+#include "app/ini_settings_store.h"
+#include "app/update_reminder.h"
+#include "formkit/clipboard_guard.h"
+#include "formkit/profile_box.h"
+#include "formkit/web_links.h"
 #include "test_support/gui_test_support.h"
-#include "shell/startup.h"
-#include "shell/web_links.h"
-#include "shell/profile_box.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

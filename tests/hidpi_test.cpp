@@ -5,8 +5,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "app/pictures.h"
 #include "test_support/gui_test_support.h"
-#include "shell/pictures.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

@@ -15,8 +15,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "shell/look.h"
-#include "shell/profile_box.h"
+#include "formkit/look.h"
+#include "formkit/profile_box.h"
 #include "test_support/dark_scheme.h"
 #include "test_support/gui_test_support.h"
 

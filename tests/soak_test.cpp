@@ -16,7 +16,7 @@
 #include <memory>
 #include <random>
 
-#include "shell/about_box.h"
+#include "app/about_box.h"
 #include "test_support/gui_test_support.h"
 
 using namespace kinlume;

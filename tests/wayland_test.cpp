@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/look.h"
-#include "shell/program_style.h"
+#include "app/program_style.h"
+#include "formkit/look.h"
 #include "test_support/gui_test_support.h"
 #include "test_support/program_home.h"
 
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         QVERIFY(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
         QVERIFY(qEnvironmentVariableIsEmpty("DISPLAY"));
-        // What the program tells the compositor and how it draws (shell/main.cpp).
+        // What the program tells the compositor and how it draws (app/main.cpp).
         QGuiApplication::setDesktopFileName(QStringLiteral("org.kinlume.Kinlume"));
         QApplication::setStyle(CreateProgramStyle());
         QApplication::setFont(ProgramFont(9));

@@ -11,12 +11,12 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "readings/reading_forms.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "app/reading_catalogue.h"
+#include "formkit/look.h"
+#include "formkit/message_boxes.h"
 #include "readings/readings_state.h"
-#include "shell/main_window.h"
-#include "shell/platform_services.h"
-#include "shell/look.h"
-#include "shell/pictures.h"
 #include "test_support/dark_scheme.h"
 
 namespace {

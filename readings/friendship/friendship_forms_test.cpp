@@ -2,10 +2,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "test_support/gui_test_support.h"
-#include "shell/qt_text.h"
+#include "formkit/qt_text.h"
 #include "readings/friendship/friendship_rules.h"
 #include "readings/friendship/friendship_texts.h"
+#include "test_support/gui_test_support.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "formkit/look.h"
+#include "formkit/name_box.h"
+#include "formkit/tab_order.h"
 #include "readings/friendship/friendship_result_form.h"
 #include "readings/friendship/friendship_rules.h"
-#include "shell/look.h"
-#include "shell/name_box.h"
-#include "shell/tab_order.h"
 #include "signs/sun_sign.h"
 
 namespace kinlume {

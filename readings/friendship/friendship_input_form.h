@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/input_form.h"
+#include "formkit/input_form.h"
 
 namespace kinlume {
 
@@ -18,7 +18,7 @@ protected:
 
 private:
     NameBox* friendNameBox_ = nullptr;
-    DatePickers friendDate_;
+    BirthDateLists friendDate_;
 };
 
 }  // namespace kinlume

@@ -5,10 +5,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "readings/readings_state.h"
-#include "shell/profile_box.h"
-#include "shell/tab_order.h"
+#include "formkit/profile_box.h"
+#include "formkit/tab_order.h"
 #include "readings/friendship/friendship_rules.h"
+#include "readings/readings_state.h"
 
 namespace kinlume {
 
@@ -40,11 +40,11 @@ FriendshipResultForm::FriendshipResultForm(FormServices& services, ReadingForm* 
     auto* profiles = new QFrame(tabs);
     profiles->setObjectName(QStringLiteral("Frame1"));
     auto* profileColumn = new QVBoxLayout(profiles);
-    yourSign_ = AddHeadedValue(profileColumn, "Label2", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
+    yourSign_ = AddResultLine(profileColumn, "Label2", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
     yourProfile_ = AddHeadedProfile(profileColumn, "Label3", QStringLiteral("Your Friendship Profile"),
                                     "txtYourFriendshipProfile");
     friendSign_ =
-        AddHeadedValue(profileColumn, "Label4", QStringLiteral("Your Friend's Sun Sign"), "lblYourFriendsSunSign");
+        AddResultLine(profileColumn, "Label4", QStringLiteral("Your Friend's Sun Sign"), "lblYourFriendsSunSign");
     friendProfile_ = AddHeadedProfile(profileColumn, "Label5", QStringLiteral("Your Friend's Friendship Profile"),
                                       "txtYourFriendsFriendshipProfile");
     tabs->addTab(profiles, QStringLiteral("Friendship Profile"));
@@ -53,9 +53,9 @@ FriendshipResultForm::FriendshipResultForm(FormServices& services, ReadingForm* 
     compatibility->setObjectName(QStringLiteral("fraFriendshipResult"));
     auto* resultColumn = new QVBoxLayout(compatibility);
     for (std::size_t i = 0; i < kTraitRows.size(); ++i)
-        traitLines_[i] = AddHeadedValue(resultColumn, kTraitRows[i].headingName,
+        traitLines_[i] = AddResultLine(resultColumn, kTraitRows[i].headingName,
                                          QLatin1String(kTraitRows[i].heading), kTraitRows[i].valueName);
-    verdict_ = AddHeadedValue(resultColumn, "Label10", QStringLiteral("Friendship Compatibility"),
+    verdict_ = AddResultLine(resultColumn, "Label10", QStringLiteral("Friendship Compatibility"),
                               "lblFriendshipCompatibility");
     resultColumn->addStretch(1);
     pairSentence_ =

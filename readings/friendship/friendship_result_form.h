@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "shell/result_form.h"
+#include "formkit/result_form.h"
 
 class QTabWidget;
 
 namespace kinlume {
 
-class HeadedValue;
+class ResultLine;
 class ProfileBox;
 
 // The friendship reading: both signs and profiles on the first tab, the
@@ -20,13 +20,13 @@ public:
     void ShowReading(const ReadingsState& state) override;
 
 private:
-    HeadedValue* yourSign_ = nullptr;
+    ResultLine* yourSign_ = nullptr;
     ProfileBox* yourProfile_ = nullptr;
-    HeadedValue* friendSign_ = nullptr;
+    ResultLine* friendSign_ = nullptr;
     ProfileBox* friendProfile_ = nullptr;
-    std::array<HeadedValue*, 7> traitLines_{};
-    HeadedValue* verdict_ = nullptr;
-    HeadedValue* pairSentence_ = nullptr;
+    std::array<ResultLine*, 7> traitLines_{};
+    ResultLine* verdict_ = nullptr;
+    ResultLine* pairSentence_ = nullptr;
 };
 
 }  // namespace kinlume

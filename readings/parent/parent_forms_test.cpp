@@ -1,11 +1,11 @@
 #include <QGroupBox>
 #include <QtTest>
 
-#include "test_support/gui_test_support.h"
-#include "shell/web_links.h"
+#include "formkit/qt_text.h"
+#include "formkit/web_links.h"
 #include "readings/child_profiles.h"
-#include "shell/qt_text.h"
 #include "readings/parent/parent_rules.h"
+#include "test_support/gui_test_support.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

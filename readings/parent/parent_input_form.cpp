@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "formkit/link_label.h"
+#include "formkit/name_box.h"
+#include "formkit/tab_order.h"
+#include "formkit/web_links.h"
 #include "readings/parent/parent_result_form.h"
 #include "readings/parent/parent_rules.h"
-#include "shell/link_label.h"
-#include "shell/name_box.h"
-#include "shell/tab_order.h"
-#include "shell/web_links.h"
 #include "signs/sun_sign.h"
 
 namespace kinlume {

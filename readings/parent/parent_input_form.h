@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/input_form.h"
+#include "formkit/input_form.h"
 
 namespace kinlume {
 
@@ -17,8 +17,8 @@ protected:
     ResultForm* MakeResultForm() override;
 
 private:
-    DatePickers fatherDate_;
-    DatePickers motherDate_;
+    BirthDateLists fatherDate_;
+    BirthDateLists motherDate_;
 };
 
 }  // namespace kinlume

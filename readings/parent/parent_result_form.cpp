@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "formkit/profile_box.h"
+#include "formkit/tab_order.h"
 #include "readings/child_profiles.h"
 #include "readings/parent/parent_rules.h"
 #include "readings/readings_state.h"
-#include "shell/profile_box.h"
-#include "shell/tab_order.h"
 
 namespace kinlume {
 
@@ -24,9 +24,9 @@ ParentResultForm::ParentResultForm(FormServices& services, ReadingForm* inputFor
     auto* verdictRow = new QHBoxLayout(verdicts_);
     auto* fatherVerdict = new QVBoxLayout;
     auto* motherVerdict = new QVBoxLayout;
-    fatherVerdict_ = AddHeadedValue(fatherVerdict, "Label4", QStringLiteral("Compatibility With Your Father"),
+    fatherVerdict_ = AddResultLine(fatherVerdict, "Label4", QStringLiteral("Compatibility With Your Father"),
                                             "lblFatherCompatibility");
-    motherVerdict_ = AddHeadedValue(motherVerdict, "Label5", QStringLiteral("Compatibility With Your Mother"),
+    motherVerdict_ = AddResultLine(motherVerdict, "Label5", QStringLiteral("Compatibility With Your Mother"),
                                             "lblMotherCompatibility");
     verdictRow->addLayout(fatherVerdict);
     verdictRow->addLayout(motherVerdict);
@@ -37,8 +37,8 @@ ParentResultForm::ParentResultForm(FormServices& services, ReadingForm* inputFor
     auto* columns = new QHBoxLayout(parents);
     auto* fatherColumn = new QVBoxLayout;
     auto* motherColumn = new QVBoxLayout;
-    fatherSign_ = AddHeadedValue(fatherColumn, "Label6", QStringLiteral("Your Father's Sun Sign"), "lblFatherSunSig");
-    motherSign_ = AddHeadedValue(motherColumn, "Label3", QStringLiteral("Your Mother's Sun Sign"), "lblMotherSunSig");
+    fatherSign_ = AddResultLine(fatherColumn, "Label6", QStringLiteral("Your Father's Sun Sign"), "lblFatherSunSig");
+    motherSign_ = AddResultLine(motherColumn, "Label3", QStringLiteral("Your Mother's Sun Sign"), "lblMotherSunSig");
     fatherProfile_ =
         AddHeadedProfile(fatherColumn, "txt", QStringLiteral("Your Father's Profile As A Parent"), "txtFatherProfile");
     motherProfile_ = AddHeadedProfile(motherColumn, "Label2", QStringLiteral("Your Mother's Profile As A Parent"),
@@ -50,7 +50,7 @@ ParentResultForm::ParentResultForm(FormServices& services, ReadingForm* inputFor
     auto* yours = new QGroupBox(QStringLiteral("Your Profile"), body);
     yours->setObjectName(QStringLiteral("Frame3"));
     auto* yourColumn = new QVBoxLayout(yours);
-    yourSign_ = AddHeadedValue(yourColumn, "s", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
+    yourSign_ = AddResultLine(yourColumn, "s", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
     yourProfile_ =
         AddHeadedProfile(yourColumn, "Label9", QStringLiteral("Your Profile As A Child"), "txtYourProfileAsAChild");
     layout->addWidget(yours);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/result_form.h"
+#include "formkit/result_form.h"
 
 class QGroupBox;
 
 namespace kinlume {
 
-class HeadedValue;
+class ResultLine;
 class ProfileBox;
 
 // The parent reading: both verdicts, the parents' signs and profiles, and
@@ -19,13 +19,13 @@ public:
 
 private:
     QGroupBox* verdicts_ = nullptr;
-    HeadedValue* fatherVerdict_ = nullptr;
-    HeadedValue* motherVerdict_ = nullptr;
-    HeadedValue* fatherSign_ = nullptr;
-    HeadedValue* motherSign_ = nullptr;
+    ResultLine* fatherVerdict_ = nullptr;
+    ResultLine* motherVerdict_ = nullptr;
+    ResultLine* fatherSign_ = nullptr;
+    ResultLine* motherSign_ = nullptr;
     ProfileBox* fatherProfile_ = nullptr;
     ProfileBox* motherProfile_ = nullptr;
-    HeadedValue* yourSign_ = nullptr;
+    ResultLine* yourSign_ = nullptr;
     ProfileBox* yourProfile_ = nullptr;
 };
 

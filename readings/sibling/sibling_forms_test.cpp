@@ -1,10 +1,10 @@
 #include <QGroupBox>
 #include <QtTest>
 
-#include "test_support/gui_test_support.h"
+#include "formkit/qt_text.h"
 #include "readings/child_profiles.h"
-#include "shell/qt_text.h"
 #include "readings/sibling/sibling_rules.h"
+#include "test_support/gui_test_support.h"
 
 using namespace kinlume;
 using namespace kinlume::testing;

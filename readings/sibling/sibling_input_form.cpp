@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "formkit/name_box.h"
+#include "formkit/tab_order.h"
 #include "readings/sibling/sibling_result_form.h"
 #include "readings/sibling/sibling_rules.h"
-#include "shell/name_box.h"
-#include "shell/tab_order.h"
 #include "signs/sun_sign.h"
 
 namespace kinlume {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/input_form.h"
+#include "formkit/input_form.h"
 
 namespace kinlume {
 
@@ -18,7 +18,7 @@ protected:
     ResultForm* MakeResultForm() override;
 
 private:
-    DatePickers siblingDate_;
+    BirthDateLists siblingDate_;
 };
 
 }  // namespace kinlume

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "formkit/profile_box.h"
+#include "formkit/tab_order.h"
 #include "readings/child_profiles.h"
 #include "readings/readings_state.h"
-#include "shell/profile_box.h"
-#include "shell/tab_order.h"
 
 namespace kinlume {
 
@@ -21,7 +21,7 @@ SiblingResultForm::SiblingResultForm(FormServices& services, ReadingForm* inputF
     auto* verdict = new QGroupBox(QStringLiteral(" Level Of Compatibility"), body);
     verdict->setObjectName(QStringLiteral("fraSiblingResult"));
     auto* verdictColumn = new QVBoxLayout(verdict);
-    verdict_ = AddHeadedValue(verdictColumn, "Label2", QStringLiteral("Compatibility With Your Sibling"),
+    verdict_ = AddResultLine(verdictColumn, "Label2", QStringLiteral("Compatibility With Your Sibling"),
                               "lblSiblingCompatibility");
     pairSentence_ =
         AddSentence(verdictColumn, "lblCompatibilityResult", QStringLiteral("About you and your sibling"));
@@ -31,13 +31,13 @@ SiblingResultForm::SiblingResultForm(FormServices& services, ReadingForm* inputF
     auto* yours = new QGroupBox(QStringLiteral("Your Profile"), body);
     yours->setObjectName(QStringLiteral("Frame3"));
     auto* yourColumn = new QVBoxLayout(yours);
-    yourSign_ = AddHeadedValue(yourColumn, "s", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
+    yourSign_ = AddResultLine(yourColumn, "s", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
     yourProfile_ = AddHeadedProfile(yourColumn, "Label9", QStringLiteral("Your Profile"), "txtYourProfile");
     auto* siblings = new QGroupBox(QStringLiteral("Sibling Profile"), body);
     siblings->setObjectName(QStringLiteral("Frame1"));
     auto* siblingColumn = new QVBoxLayout(siblings);
     siblingSign_ =
-        AddHeadedValue(siblingColumn, "Label3", QStringLiteral("Your Sibling's Sun Sign"), "lblYourSiblingSunSign");
+        AddResultLine(siblingColumn, "Label3", QStringLiteral("Your Sibling's Sun Sign"), "lblYourSiblingSunSign");
     siblingProfile_ =
         AddHeadedProfile(siblingColumn, "Label5", QStringLiteral("Your Sibling's Profile"), "txtYourSiblingProfile");
     profiles->addWidget(yours);

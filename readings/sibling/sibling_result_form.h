@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/result_form.h"
+#include "formkit/result_form.h"
 
 namespace kinlume {
 
-class HeadedValue;
+class ResultLine;
 class ProfileBox;
 
 // The sibling reading: the verdict and pair sentence over both signs and
@@ -16,11 +16,11 @@ public:
     void ShowReading(const ReadingsState& state) override;
 
 private:
-    HeadedValue* verdict_ = nullptr;
-    HeadedValue* pairSentence_ = nullptr;
-    HeadedValue* yourSign_ = nullptr;
+    ResultLine* verdict_ = nullptr;
+    ResultLine* pairSentence_ = nullptr;
+    ResultLine* yourSign_ = nullptr;
     ProfileBox* yourProfile_ = nullptr;
-    HeadedValue* siblingSign_ = nullptr;
+    ResultLine* siblingSign_ = nullptr;
     ProfileBox* siblingProfile_ = nullptr;
 };
 

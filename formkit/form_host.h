@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "readings/reading_order.h"
+
+namespace kinlume {
+
+class ClipboardGuard;
+class MessageBoxes;
+class ReadingForm;
+struct ReadingsState;
+
+// What the main window does for the reading forms that live inside it.
+class FormHost {
+public:
+    virtual ~FormHost() = default;
+    // Puts a form into a child window of its own and lays it out, without
+    // loading it: the window stays outside the main window until LoadForm.
+    virtual void PrepareForm(ReadingForm* form) = 0;
+    // Puts a freshly loaded form, prepared or not, into the main window in
+    // its own child window, placed at the top and centred on the screen's
+    // width; the form stays hidden.
+    virtual void LoadForm(ReadingForm* form) = 0;
+    // Shows a loaded form; the welcome panel goes behind it.
+    virtual void ShowFormWindow(ReadingForm* form) = 0;
+    // Called as a form unloads: the welcome panel becomes visible again.
+    virtual void FormUnloaded(ReadingForm* form) = 0;
+    virtual void ShowAboutBox() = 0;
+};
+
+// What every reading form is handed.
+struct FormServices {
+    ReadingsState& state;
+    MessageBoxes& messages;
+    ClipboardGuard& clipboardGuard;
+    FormHost& host;
+};
+
+// Makes a fresh input form of one reading; one per reading, in reading order.
+using InputFormMaker = ReadingForm* (*)(FormServices&);
+using InputFormMakers = std::array<InputFormMaker, kReadingCount>;
+
+}  // namespace kinlume
