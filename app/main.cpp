@@ -18,7 +18,6 @@
 #include "app/platform_start_guard.h"
 #include "app/program_style.h"
 #include "app/qt_message_boxes.h"
-#include "app/reading_catalogue.h"
 #include "app/single_instance_lock.h"
 #include "app/update_reminder.h"
 #include "formkit/look.h"
@@ -59,7 +58,7 @@ int main(int argc, char* argv[]) {
     kinlume::ShowUpdateReminder({settings, clock, *messages, executable, QLocale()});
 
     kinlume::ReadingsState state;
-    kinlume::MainWindow window(state, *messages, kinlume::ReadingInputForms());
+    kinlume::MainWindow window(state, *messages);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     kinlume::UseProgramIcon(&window);
     kinlume::FirstPaintProbe::InstallIfAsked(&window);

@@ -49,7 +49,7 @@ struct CaptionLook {
 const QColor kMagenta{255, 0, 255};
 
 // The welcome panel's captions from top to bottom; the index is each label's
-// identity (3, 4 and 5 open the readings, see kReadingWindows).
+// identity (3, 4 and 5 open the readings, see kReadingCatalogue).
 const std::array<CaptionLook, 7> kCaptions{{
     {0, "Welcome to Kinlume", kMagenta, 12},
     {1,
@@ -67,7 +67,7 @@ const std::array<CaptionLook, 7> kCaptions{{
 // The reading that a welcome caption opens, if any.
 std::optional<Reading> ReadingOfCaption(int index) {
     for (Reading reading : kAllReadings)
-        if (WindowsOf(reading).welcomeCaption == index) return reading;
+        if (CatalogueEntry(reading).welcomeCaption == index) return reading;
     return std::nullopt;
 }
 
@@ -85,18 +85,16 @@ QPushButton* CreateGreyButton(const QString& objectName, const QString& caption,
 
 }  // namespace
 
-MainWindow::MainWindow(ReadingsState& state, MessageBoxes& messages, const InputFormMakers& inputForms,
-                       QWidget* parent)
-    : QMainWindow(parent),
-      clipboardGuard_(new ClipboardGuard(this)),
-      services_{state, messages, *clipboardGuard_, *this} {
+MainWindow::MainWindow(ReadingsState& state, MessageBoxes& messages, QWidget* parent)
+    : QMainWindow(parent), clipboardGuard_(new ClipboardGuard(this)), services_{messages, *clipboardGuard_, *this} {
     InstallWindowAccessibility();
     InstallAccessibilityEventFilters();
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(kMainCaption);
-    for (std::size_t reading = 0; reading < kReadingCount; ++reading) {
-        const InputFormMaker make = inputForms[reading];
-        inputReserves_[reading] = std::make_unique<FormReserve>(*this, [this, make] { return make(services_); });
+    for (Reading reading : kAllReadings) {
+        const auto make = CatalogueEntry(reading).makeInputForm;
+        inputReserves_[ReadingIndex(reading)] =
+            std::make_unique<FormReserve>(*this, [this, make, &state] { return make(services_, state); });
     }
     createActions();
     createMenus();
@@ -187,7 +185,7 @@ QWidget* MainWindow::createChooser() {
     auto* buttons = new QHBoxLayout(container);
     for (Reading reading : kAllReadings) {
         auto* button = CreateGreyButton(QStringLiteral("cmdSelectOption_%1").arg(ReadingIndex(reading)),
-                                        QLatin1String(WindowsOf(reading).chooserCaption), container);
+                                        QLatin1String(CatalogueEntry(reading).chooserCaption), container);
         button->setMinimumHeight(TwipsToPixels(495, this));
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button);
@@ -403,7 +401,7 @@ void MainWindow::FormUnloaded(ReadingForm* form) {
     SetWelcomeVisible(true);
     // The focus went with the form's window; the chooser button of the
     // reading that was open takes it, where the user left off.
-    chooserButtons_[ReadingIndex(form->reading())]->setFocus(Qt::OtherFocusReason);
+    chooserButtons_[form->place()]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::SetWelcomeVisible(bool visible) {

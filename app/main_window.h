@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formkit/form_host.h"
+#include "readings/reading_order.h"
 
 class QAction;
 class QDialog;
@@ -18,6 +19,7 @@ namespace kinlume {
 
 class FormReserve;
 class LinkLabel;
+struct ReadingsState;
 
 // The main window: the banner, the reading chooser, the welcome panel over
 // the area where the reading forms appear, and the co-branding band with
@@ -25,8 +27,8 @@ class LinkLabel;
 class MainWindow : public QMainWindow, public FormHost {
     Q_OBJECT
 public:
-    MainWindow(ReadingsState& state, MessageBoxes& messages, const InputFormMakers& inputForms,
-               QWidget* parent = nullptr);
+    // Offers every reading of the catalogue; their forms share `state`.
+    MainWindow(ReadingsState& state, MessageBoxes& messages, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Unloads every reading form, so that a reading always starts afresh;

@@ -288,7 +288,7 @@ void MainWindowTest::workAheadOfNeedWaitsForTheFirstFrame() {
     // that takes.
     ScriptedMessageBoxes messages;
     ReadingsState state;
-    MainWindow window(state, messages, ReadingInputForms());
+    MainWindow window(state, messages);
     window.setUpdatesEnabled(false);
     window.resize(1200, 900);
     window.show();

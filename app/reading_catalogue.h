@@ -2,38 +2,26 @@
 
 #include <array>
 
-#include "readings/friendship/friendship_input_form.h"
-#include "readings/parent/parent_input_form.h"
 #include "readings/reading_order.h"
-#include "readings/sibling/sibling_input_form.h"
 
 namespace kinlume {
 
-// How the windows show each reading: the chooser button and welcome caption
-// that open it, and the title and object names of its two forms.
-struct ReadingWindows {
+class ReadingForm;
+struct FormServices;
+struct ReadingsState;
+
+// How the program offers a reading: the chooser button and the welcome
+// caption that open it, and how a fresh input form of it is made (the input
+// form makes its own result forms).
+struct CataloguedReading {
     const char* chooserCaption;
     int welcomeCaption;  // the index of its lblCaption label
-    const char* title;
-    const char* inputForm;
-    const char* resultForm;
+    ReadingForm* (*makeInputForm)(FormServices& services, ReadingsState& state);
 };
 
-inline constexpr std::array<ReadingWindows, kReadingCount> kReadingWindows{{
-    {"&Friendship Compatibility Test", 3, "Orvane Friendship Compatibility Test",
-     "frmFriendshipCompatibilityTestMain", "frmFriendshipCompatibilityTestDisplay"},
-    {"&Parent Compatibility Test", 4, "Orvane Parent Compatibility Test", "frmParentCompatibilityTestMain",
-     "frmParentCompatibilityTestDisplay"},
-    {"&Sibling Compatibility Test", 5, "Orvane Sibling Compatibility Test", "frmSiblingCompatibilityTestMain",
-     "frmSiblingCompatibilityTestDisplay"},
-}};
+// Every reading the program offers, in the readings' order.
+extern const std::array<CataloguedReading, kReadingCount> kReadingCatalogue;
 
-constexpr const ReadingWindows& WindowsOf(Reading reading) { return kReadingWindows[ReadingIndex(reading)]; }
-
-inline InputFormMakers ReadingInputForms() {
-    return {[](FormServices& services) -> ReadingForm* { return new FriendshipInputForm(services); },
-            [](FormServices& services) -> ReadingForm* { return new ParentInputForm(services); },
-            [](FormServices& services) -> ReadingForm* { return new SiblingInputForm(services); }};
-}
+inline const CataloguedReading& CatalogueEntry(Reading reading) { return kReadingCatalogue[ReadingIndex(reading)]; }
 
 }  // namespace kinlume

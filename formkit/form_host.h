@@ -1,15 +1,10 @@
 #pragma once
 
-#include <array>
-
-#include "readings/reading_order.h"
-
 namespace kinlume {
 
 class ClipboardGuard;
 class MessageBoxes;
 class ReadingForm;
-struct ReadingsState;
 
 // What the main window does for the reading forms that live inside it.
 class FormHost {
@@ -31,14 +26,9 @@ public:
 
 // What every reading form is handed.
 struct FormServices {
-    ReadingsState& state;
     MessageBoxes& messages;
     ClipboardGuard& clipboardGuard;
     FormHost& host;
 };
-
-// Makes a fresh input form of one reading; one per reading, in reading order.
-using InputFormMaker = ReadingForm* (*)(FormServices&);
-using InputFormMakers = std::array<InputFormMaker, kReadingCount>;
 
 }  // namespace kinlume

@@ -12,13 +12,11 @@
 #include "formkit/name_box.h"
 #include "formkit/qt_text.h"
 #include "formkit/result_form.h"
-#include "readings/readings_state.h"
-#include "signs/sun_sign.h"
 
 namespace kinlume {
 
-InputForm::InputForm(FormServices& services, Reading reading)
-    : ReadingForm(services, reading, Kind::Input),
+InputForm::InputForm(FormServices& services, const FormIdentity& identity)
+    : ReadingForm(services, identity, Kind::Input),
       resultReserve_(services.host, [this] { return MakeResultForm(); }) {}
 
 void InputForm::AddYourDetails(QVBoxLayout* into) {
@@ -85,11 +83,9 @@ NameBox* InputForm::NameBoxForFocus(FocusAfterFailure focus) const {
 
 void InputForm::RunReading() {
     if (!ValidateEntries()) return;
-    ReadingsState& state = services_.state;
-    AssignSign(state.YourSign, yourDate_.SunSign());
-    ComputeReading(state);
+    ComputeReading();
     ResultForm* result = LoadedResultForm();
-    result->ShowReading(state);
+    result->ShowReading();
     // The result form comes first and takes the focus straight from this
     // form, which then keeps the control that had it for "&Back"; hidden
     // first, this form would hand its focus on to its next control.

@@ -21,12 +21,12 @@ class ResultForm;
 class InputForm : public ReadingForm {
     Q_OBJECT
 public:
-    InputForm(FormServices& services, Reading reading);
+    InputForm(FormServices& services, const FormIdentity& identity);
     // Checks the entries; on failure shows the message, moves the focus where
     // the check says and returns false.
     bool ValidateEntries();
-    // Validates, derives the signs, computes the reading, fills the result
-    // form and swaps this form for it.
+    // Validates, computes the reading, fills the result form and swaps this
+    // form for it.
     void RunReading();
 
 protected:
@@ -47,9 +47,9 @@ protected:
     // The box that a failed name check sends the focus to: the user's own
     // name box, unless a form has more.
     virtual NameBox* NameBoxForFocus(FocusAfterFailure focus) const;
-    // With the user's sign in place: stores the other people's signs and
-    // runs the reading's rules.
-    virtual void ComputeReading(ReadingsState& state) = 0;
+    // With the entries checked: keeps every person's sign and runs the
+    // reading's rules.
+    virtual void ComputeReading() = 0;
     // The user's name box, unless a form opens elsewhere.
     QWidget* InitialFocus() const override;
     // A new result form of this reading, not yet loaded.

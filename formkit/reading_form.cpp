@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/reading_catalogue.h"
 #include "formkit/help_menus.h"
 #include "formkit/link_label.h"
 #include "formkit/look.h"
@@ -19,12 +18,11 @@
 
 namespace kinlume {
 
-ReadingForm::ReadingForm(FormServices& services, Reading reading, Kind kind)
-    : services_(services), reading_(reading), kind_(kind) {
+ReadingForm::ReadingForm(FormServices& services, const FormIdentity& identity, Kind kind)
+    : services_(services), identity_(identity), kind_(kind) {
     InstallWindowAccessibility();
-    const ReadingWindows& windows = WindowsOf(reading);
-    setObjectName(QLatin1String(kind == Kind::Input ? windows.inputForm : windows.resultForm));
-    setWindowTitle(QLatin1String(windows.title));
+    setObjectName(QLatin1String(kind == Kind::Input ? identity.inputForm : identity.resultForm));
+    setWindowTitle(QLatin1String(identity.title));
     setSizeGripEnabled(false);
     exitAction_ = CreateAction(QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     exitButton_ = CreateButton(QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
@@ -34,10 +32,6 @@ ReadingForm::ReadingForm(FormServices& services, Reading reading, Kind kind)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && isAncestorOf(now)) ShowDefaultButton(now);
     });
-}
-
-std::size_t ReadingForm::unloadRank() const {
-    return (kind_ == Kind::Result ? kReadingCount : 0) + ReadingIndex(reading_);
 }
 
 QPushButton* ReadingForm::CreateButton(const QString& objectName, const QString& caption) {

@@ -2,12 +2,13 @@
 
 #include <QDialog>
 #include <QMargins>
+#include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "formkit/bands.h"
 #include "formkit/form_host.h"
-#include "readings/reading_order.h"
 
 class QAction;
 class QMenuBar;
@@ -16,6 +17,16 @@ class QPushButton;
 namespace kinlume {
 
 class ScrollingBody;
+
+// Who a reading's two forms are, as the reading tells the kit: the title both
+// carry, the object name of each, and the reading's place among the
+// readings, which orders the forms as they unload.
+struct FormIdentity {
+    const char* title;
+    const char* inputForm;
+    const char* resultForm;
+    std::size_t place;
+};
 
 // The part that all six reading forms share: the forum banner at the top,
 // the co-branding band with the command buttons at the foot, the menus,
@@ -26,13 +37,15 @@ class ReadingForm : public QDialog {
     Q_OBJECT
 public:
     enum class Kind { Input, Result };
-    ReadingForm(FormServices& services, Reading reading, Kind kind);
+    ReadingForm(FormServices& services, const FormIdentity& identity, Kind kind);
 
-    Reading reading() const { return reading_; }
+    const FormIdentity& identity() const { return identity_; }
+    // The reading's place among the readings, as its caller gave it.
+    std::size_t place() const { return identity_.place; }
     Kind kind() const { return kind_; }
     // Choosing a reading unloads the loaded forms in this order: the input
-    // forms first, then the result forms, each in reading order.
-    std::size_t unloadRank() const;
+    // forms first, then the result forms, each in the readings' order.
+    std::pair<Kind, std::size_t> unloadRank() const { return {kind_, identity_.place}; }
     // Where the keyboard focus goes when the form is first shown.
     virtual QWidget* InitialFocus() const = 0;
     bool isUnloading() const { return unloading_; }
@@ -77,7 +90,7 @@ private:
     // The controls that Tab visits now, in the form's order.
     QList<QWidget*> TabStops() const;
 
-    Reading reading_;
+    FormIdentity identity_;
     Kind kind_;
     QMenuBar* menuBar_ = nullptr;
     ScrollingBody* body_ = nullptr;

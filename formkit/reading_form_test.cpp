@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "formkit/reading_form.h"
 #include "formkit/web_links.h"
 #include "test_support/gui_test_support.h"
 

@@ -12,8 +12,8 @@
 
 namespace kinlume {
 
-ResultForm::ResultForm(FormServices& services, Reading reading, ReadingForm* inputForm)
-    : ReadingForm(services, reading, Kind::Result), inputForm_(inputForm) {
+ResultForm::ResultForm(FormServices& services, ReadingForm* inputForm)
+    : ReadingForm(services, inputForm->identity(), Kind::Result), inputForm_(inputForm) {
     backButton_ = CreateButton(QStringLiteral("cmdBack"), QStringLiteral("&Back"));
     backAction_ = CreateAction(QStringLiteral("mnuFileBack"), QStringLiteral("&Back"));
     connect(backButton_, &QPushButton::clicked, this, &ResultForm::GoBack);

@@ -11,16 +11,16 @@ namespace kinlume {
 
 class ResultLine;
 class ProfileBox;
-struct ReadingsState;
 
 // The result forms' shared part: "&Back", which returns to the input form,
 // and the result lines, profiles and sentences they are made of.
 class ResultForm : public ReadingForm {
     Q_OBJECT
 public:
-    ResultForm(FormServices& services, Reading reading, ReadingForm* inputForm);
+    // The form of the same reading as `inputForm`, which "&Back" returns to.
+    ResultForm(FormServices& services, ReadingForm* inputForm);
     // Fills the form with the reading's latest results.
-    virtual void ShowReading(const ReadingsState& state) = 0;
+    virtual void ShowReading() = 0;
     // Discards the form and shows its input form again, entries and all.
     void GoBack();
 

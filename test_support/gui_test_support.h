@@ -21,7 +21,6 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/reading_catalogue.h"
 #include "formkit/clipboard_guard.h"
 #include "formkit/message_boxes.h"
 #include "formkit/profile_box.h"
@@ -199,7 +198,7 @@ struct Fixture {
     ScriptedMessageBoxes messages;
     UrlRecorder pages;
     ReadingsState state;
-    MainWindow window{state, messages, ReadingInputForms()};
+    MainWindow window{state, messages};
     Fixture() {
         window.resize(1200, 900);
         window.show();

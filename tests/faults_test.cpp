@@ -196,7 +196,7 @@ void FaultsTest::linksWithoutBrowser() {
     // Every link on the real windows, with no one standing in for the browser.
     ScriptedMessageBoxes messages;
     ReadingsState state;
-    MainWindow window(state, messages, ReadingInputForms());
+    MainWindow window(state, messages);
     window.resize(1200, 900);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

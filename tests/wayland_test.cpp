@@ -84,7 +84,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!EGL not available|Failed to initialize EGL display)")));
         ScriptedMessageBoxes messages;
         ReadingsState state;
-        MainWindow window(state, messages, ReadingInputForms());
+        MainWindow window(state, messages);
         window.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTimer::singleShot(0, &window, [&window] { Click(&window, QStringLiteral("cmdMdiExit")); });

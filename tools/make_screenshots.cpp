@@ -13,7 +13,6 @@
 
 #include "app/main_window.h"
 #include "app/pictures.h"
-#include "app/reading_catalogue.h"
 #include "formkit/look.h"
 #include "formkit/message_boxes.h"
 #include "readings/readings_state.h"
@@ -60,7 +59,7 @@ int main(int argc, char* argv[]) {
 
     SilentMessageBoxes messages;
     kinlume::ReadingsState state;
-    kinlume::MainWindow window(state, messages, kinlume::ReadingInputForms());
+    kinlume::MainWindow window(state, messages);
     window.resize(1280, 960);
     window.show();
     Save(&window, folder, QStringLiteral("main-window"));

@@ -11,11 +11,22 @@
 #include "formkit/tab_order.h"
 #include "readings/friendship/friendship_result_form.h"
 #include "readings/friendship/friendship_rules.h"
+#include "readings/reading_order.h"
+#include "readings/readings_state.h"
 #include "signs/sun_sign.h"
 
 namespace kinlume {
 
-FriendshipInputForm::FriendshipInputForm(FormServices& services) : InputForm(services, Reading::Friendship) {
+namespace {
+
+// The title both friendship forms carry and their object names.
+constexpr FormIdentity kFriendshipForms{"Orvane Friendship Compatibility Test", "frmFriendshipCompatibilityTestMain",
+                                        "frmFriendshipCompatibilityTestDisplay", ReadingIndex(Reading::Friendship)};
+
+}  // namespace
+
+FriendshipInputForm::FriendshipInputForm(FormServices& services, ReadingsState& state)
+    : InputForm(services, kFriendshipForms), state_(state) {
     auto* body = new QGroupBox(QStringLiteral("Friendship Compatibility"), this);
     body->setObjectName(QStringLiteral("fraFriendshipCompatibility"));
     auto* layout = new QVBoxLayout(body);
@@ -52,12 +63,13 @@ NameBox* FriendshipInputForm::NameBoxForFocus(FocusAfterFailure focus) const {
     return focus == FocusAfterFailure::FriendNameBox ? friendNameBox_ : InputForm::NameBoxForFocus(focus);
 }
 
-ResultForm* FriendshipInputForm::MakeResultForm() { return new FriendshipResultForm(services_, this); }
+ResultForm* FriendshipInputForm::MakeResultForm() { return new FriendshipResultForm(services_, state_, this); }
 
-void FriendshipInputForm::ComputeReading(ReadingsState& state) {
-    AssignSign(state.FriendSign, friendDate_.SunSign());
-    ComputeFriendshipVerdict(state);
-    ComputeFriendshipPairSentence(state);
+void FriendshipInputForm::ComputeReading() {
+    AssignSign(state_.YourSign, yourDate_.SunSign());
+    AssignSign(state_.FriendSign, friendDate_.SunSign());
+    ComputeFriendshipVerdict(state_);
+    ComputeFriendshipPairSentence(state_);
 }
 
 }  // namespace kinlume

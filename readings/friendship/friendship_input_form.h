@@ -4,19 +4,22 @@
 
 namespace kinlume {
 
+struct ReadingsState;
+
 // Where the user enters their own and a friend's name and date of birth.
 class FriendshipInputForm : public InputForm {
     Q_OBJECT
 public:
-    explicit FriendshipInputForm(FormServices& services);
+    FriendshipInputForm(FormServices& services, ReadingsState& state);
 
 protected:
     EntryForm Entries() const override;
     NameBox* NameBoxForFocus(FocusAfterFailure focus) const override;
-    void ComputeReading(ReadingsState& state) override;
+    void ComputeReading() override;
     ResultForm* MakeResultForm() override;
 
 private:
+    ReadingsState& state_;
     NameBox* friendNameBox_ = nullptr;
     BirthDateLists friendDate_;
 };

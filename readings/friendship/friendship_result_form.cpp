@@ -32,8 +32,8 @@ constexpr std::array<TraitRow, 7> kTraitRows{{
 
 }  // namespace
 
-FriendshipResultForm::FriendshipResultForm(FormServices& services, ReadingForm* inputForm)
-    : ResultForm(services, Reading::Friendship, inputForm) {
+FriendshipResultForm::FriendshipResultForm(FormServices& services, const ReadingsState& state, ReadingForm* inputForm)
+    : ResultForm(services, inputForm), state_(state) {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
 
@@ -76,14 +76,14 @@ FriendshipResultForm::FriendshipResultForm(FormServices& services, ReadingForm* 
     SetTabOrder({backButton_, exitButton_, tabs->tabBar(), yourProfile_, friendProfile_});
 }
 
-void FriendshipResultForm::ShowReading(const ReadingsState& state) {
-    SetValue(yourSign_, state.YourSign);
-    yourProfile_->SetProfile(FriendshipProfileText(state.YourSign));
-    SetValue(friendSign_, state.FriendSign);
-    friendProfile_->SetProfile(FriendshipProfileText(state.FriendSign));
-    SetValue(pairSentence_, state.FriendshipPairSentence);
-    SetValue(verdict_, state.FriendshipCompatibility);
-    const auto lines = state.FriendshipTraits.InOrder();
+void FriendshipResultForm::ShowReading() {
+    SetValue(yourSign_, state_.YourSign);
+    yourProfile_->SetProfile(FriendshipProfileText(state_.YourSign));
+    SetValue(friendSign_, state_.FriendSign);
+    friendProfile_->SetProfile(FriendshipProfileText(state_.FriendSign));
+    SetValue(pairSentence_, state_.FriendshipPairSentence);
+    SetValue(verdict_, state_.FriendshipCompatibility);
+    const auto lines = state_.FriendshipTraits.InOrder();
     for (std::size_t i = 0; i < lines.size(); ++i) SetValue(traitLines_[i], *lines[i]);
 }
 

@@ -10,16 +10,18 @@ namespace kinlume {
 
 class ResultLine;
 class ProfileBox;
+struct ReadingsState;
 
 // The friendship reading: both signs and profiles on the first tab, the
 // verdict, the user's seven trait lines and the pair sentence on the second.
 class FriendshipResultForm : public ResultForm {
     Q_OBJECT
 public:
-    FriendshipResultForm(FormServices& services, ReadingForm* inputForm);
-    void ShowReading(const ReadingsState& state) override;
+    FriendshipResultForm(FormServices& services, const ReadingsState& state, ReadingForm* inputForm);
+    void ShowReading() override;
 
 private:
+    const ReadingsState& state_;
     ResultLine* yourSign_ = nullptr;
     ProfileBox* yourProfile_ = nullptr;
     ResultLine* friendSign_ = nullptr;

@@ -12,11 +12,22 @@
 #include "formkit/web_links.h"
 #include "readings/parent/parent_result_form.h"
 #include "readings/parent/parent_rules.h"
+#include "readings/reading_order.h"
+#include "readings/readings_state.h"
 #include "signs/sun_sign.h"
 
 namespace kinlume {
 
-ParentInputForm::ParentInputForm(FormServices& services) : InputForm(services, Reading::Parent) {
+namespace {
+
+// The title both parent forms carry and their object names.
+constexpr FormIdentity kParentForms{"Orvane Parent Compatibility Test", "frmParentCompatibilityTestMain",
+                                    "frmParentCompatibilityTestDisplay", ReadingIndex(Reading::Parent)};
+
+}  // namespace
+
+ParentInputForm::ParentInputForm(FormServices& services, ReadingsState& state)
+    : InputForm(services, kParentForms), state_(state) {
     auto* body = new QGroupBox(QStringLiteral("Parent Compatibility"), this);
     body->setObjectName(QStringLiteral("fraParentCompatibility"));
     auto* layout = new QVBoxLayout(body);
@@ -58,12 +69,13 @@ EntryForm ParentInputForm::Entries() const {
             {{fatherDate_.date(), kFatherDateMessage}, {motherDate_.date(), kMotherDateMessage}}};
 }
 
-ResultForm* ParentInputForm::MakeResultForm() { return new ParentResultForm(services_, this); }
+ResultForm* ParentInputForm::MakeResultForm() { return new ParentResultForm(services_, state_, this); }
 
-void ParentInputForm::ComputeReading(ReadingsState& state) {
-    AssignSign(state.FatherSign, fatherDate_.SunSign());
-    AssignSign(state.MotherSign, motherDate_.SunSign());
-    ComputeParentResult(state);
+void ParentInputForm::ComputeReading() {
+    AssignSign(state_.YourSign, yourDate_.SunSign());
+    AssignSign(state_.FatherSign, fatherDate_.SunSign());
+    AssignSign(state_.MotherSign, motherDate_.SunSign());
+    ComputeParentResult(state_);
 }
 
 }  // namespace kinlume

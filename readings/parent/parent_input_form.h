@@ -4,19 +4,22 @@
 
 namespace kinlume {
 
+struct ReadingsState;
+
 // Where the user enters their name and date of birth and their father's and
 // mother's dates of birth.
 class ParentInputForm : public InputForm {
     Q_OBJECT
 public:
-    explicit ParentInputForm(FormServices& services);
+    ParentInputForm(FormServices& services, ReadingsState& state);
 
 protected:
     EntryForm Entries() const override;
-    void ComputeReading(ReadingsState& state) override;
+    void ComputeReading() override;
     ResultForm* MakeResultForm() override;
 
 private:
+    ReadingsState& state_;
     BirthDateLists fatherDate_;
     BirthDateLists motherDate_;
 };

@@ -13,8 +13,8 @@
 
 namespace kinlume {
 
-ParentResultForm::ParentResultForm(FormServices& services, ReadingForm* inputForm)
-    : ResultForm(services, Reading::Parent, inputForm) {
+ParentResultForm::ParentResultForm(FormServices& services, const ReadingsState& state, ReadingForm* inputForm)
+    : ResultForm(services, inputForm), state_(state) {
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,15 +59,15 @@ ParentResultForm::ParentResultForm(FormServices& services, ReadingForm* inputFor
     SetTabOrder({backButton_, exitButton_, yourProfile_, fatherProfile_, motherProfile_});
 }
 
-void ParentResultForm::ShowReading(const ReadingsState& state) {
-    SetValue(fatherVerdict_, state.FatherCompatibility);
-    SetValue(motherVerdict_, state.MotherCompatibility);
-    SetValue(yourSign_, state.YourSign);
-    yourProfile_->SetProfile(ChildProfileText(state.YourSign));
-    SetValue(fatherSign_, state.FatherSign);
-    fatherProfile_->SetProfile(FatherProfileText(state.FatherSign));
-    SetValue(motherSign_, state.MotherSign);
-    motherProfile_->SetProfile(MotherProfileText(state.MotherSign));
+void ParentResultForm::ShowReading() {
+    SetValue(fatherVerdict_, state_.FatherCompatibility);
+    SetValue(motherVerdict_, state_.MotherCompatibility);
+    SetValue(yourSign_, state_.YourSign);
+    yourProfile_->SetProfile(ChildProfileText(state_.YourSign));
+    SetValue(fatherSign_, state_.FatherSign);
+    fatherProfile_->SetProfile(FatherProfileText(state_.FatherSign));
+    SetValue(motherSign_, state_.MotherSign);
+    motherProfile_->SetProfile(MotherProfileText(state_.MotherSign));
     verdicts_->raise();
 }
 

@@ -8,13 +8,24 @@
 
 #include "formkit/name_box.h"
 #include "formkit/tab_order.h"
+#include "readings/reading_order.h"
+#include "readings/readings_state.h"
 #include "readings/sibling/sibling_result_form.h"
 #include "readings/sibling/sibling_rules.h"
 #include "signs/sun_sign.h"
 
 namespace kinlume {
 
-SiblingInputForm::SiblingInputForm(FormServices& services) : InputForm(services, Reading::Sibling) {
+namespace {
+
+// The title both sibling forms carry and their object names.
+constexpr FormIdentity kSiblingForms{"Orvane Sibling Compatibility Test", "frmSiblingCompatibilityTestMain",
+                                     "frmSiblingCompatibilityTestDisplay", ReadingIndex(Reading::Sibling)};
+
+}  // namespace
+
+SiblingInputForm::SiblingInputForm(FormServices& services, ReadingsState& state)
+    : InputForm(services, kSiblingForms), state_(state) {
     auto* body = new QGroupBox(QStringLiteral("Sibling Compatibility"), this);
     body->setObjectName(QStringLiteral("fraSiblingCompatibility"));
     auto* layout = new QVBoxLayout(body);
@@ -50,11 +61,12 @@ EntryForm SiblingInputForm::Entries() const {
     return {nameBox_->text().toStdString(), yourDate_.date(), std::nullopt, {{siblingDate_.date(), kSiblingDateMessage}}};
 }
 
-ResultForm* SiblingInputForm::MakeResultForm() { return new SiblingResultForm(services_, this); }
+ResultForm* SiblingInputForm::MakeResultForm() { return new SiblingResultForm(services_, state_, this); }
 
-void SiblingInputForm::ComputeReading(ReadingsState& state) {
-    AssignSign(state.SiblingSign, siblingDate_.SunSign());
-    ComputeSiblingResult(state);
+void SiblingInputForm::ComputeReading() {
+    AssignSign(state_.YourSign, yourDate_.SunSign());
+    AssignSign(state_.SiblingSign, siblingDate_.SunSign());
+    ComputeSiblingResult(state_);
 }
 
 }  // namespace kinlume

@@ -12,8 +12,8 @@
 
 namespace kinlume {
 
-SiblingResultForm::SiblingResultForm(FormServices& services, ReadingForm* inputForm)
-    : ResultForm(services, Reading::Sibling, inputForm) {
+SiblingResultForm::SiblingResultForm(FormServices& services, const ReadingsState& state, ReadingForm* inputForm)
+    : ResultForm(services, inputForm), state_(state) {
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -48,13 +48,13 @@ SiblingResultForm::SiblingResultForm(FormServices& services, ReadingForm* inputF
     SetTabOrder({backButton_, exitButton_, yourProfile_, siblingProfile_});
 }
 
-void SiblingResultForm::ShowReading(const ReadingsState& state) {
-    SetValue(yourSign_, state.YourSign);
-    yourProfile_->SetProfile(ChildProfileText(state.YourSign));
-    SetValue(siblingSign_, state.SiblingSign);
-    siblingProfile_->SetProfile(ChildProfileText(state.SiblingSign));
-    SetValue(pairSentence_, state.SiblingPairSentence);
-    SetValue(verdict_, state.SiblingCompatibility);
+void SiblingResultForm::ShowReading() {
+    SetValue(yourSign_, state_.YourSign);
+    yourProfile_->SetProfile(ChildProfileText(state_.YourSign));
+    SetValue(siblingSign_, state_.SiblingSign);
+    siblingProfile_->SetProfile(ChildProfileText(state_.SiblingSign));
+    SetValue(pairSentence_, state_.SiblingPairSentence);
+    SetValue(verdict_, state_.SiblingCompatibility);
 }
 
 }  // namespace kinlume
