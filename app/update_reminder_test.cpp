@@ -1,4 +1,3 @@
-#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -6,7 +5,6 @@
 
 #include "app/clock.h"
 #include "app/ini_settings_store.h"
-#include "app/single_instance_lock.h"
 #include "app/update_reminder.h"
 #include "formkit/web_links.h"
 #include "test_support/gui_test_support.h"
@@ -47,7 +45,7 @@ QString StoredKey() { return QStringLiteral("kinlume/Settings/") + ScrambleText(
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
-class StartupTest : public QObject {
+class UpdateReminderTest : public QObject {
     Q_OBJECT
 private slots:
     void scrambling();
@@ -59,10 +57,9 @@ private slots:
     void settingsFileFaults_data();
     void settingsFileFaults();
     void readOnlySettingsFolder();
-    void singleInstanceLock();
 };
 
-void StartupTest::scrambling() {
+void UpdateReminderTest::scrambling() {
     const QString abc = ScrambleText(QStringLiteral("abc"));
     QCOMPARE(abc.size(), 3);
     QCOMPARE(abc.at(0).unicode(), 184);
@@ -78,7 +75,7 @@ void StartupTest::scrambling() {
     QVERIFY(!StoredTextToDate(UnscrambleText(QStringLiteral("12/12/2026")), kLocale));
 }
 
-void StartupTest::reminder_data() {
+void UpdateReminderTest::reminder_data() {
     QTest::addColumn<QString>("stored");  // a date, "" for none, or any other text
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -98,7 +95,7 @@ void StartupTest::reminder_data() {
     QTest::newRow("unreadable") << "not a date" << today << QMessageBox::Yes << false << false << false;
 }
 
-void StartupTest::reminder() {
+void UpdateReminderTest::reminder() {
     QFETCH(QString, stored);
     QFETCH(QDate, today);
     QFETCH(QMessageBox::StandardButton, answer);
@@ -127,7 +124,7 @@ void StartupTest::reminder() {
     QCOMPARE(pages.opened, opensPage ? QList<QUrl>{WebPageAddress(WebPage::UpdatePage)} : QList<QUrl>{});
 }
 
-void StartupTest::yesStoresTodayBeforeOpeningThePage() {
+void UpdateReminderTest::yesStoresTodayBeforeOpeningThePage() {
     MemorySettings settings;
     settings.values[StoredKey()] = ScrambleText(DateToStoredText(QDate(2026, 1, 1), kLocale));
     FakeClock clock;
@@ -141,7 +138,7 @@ void StartupTest::yesStoresTodayBeforeOpeningThePage() {
     QCOMPARE(storedWhenOpened, std::optional<QDate>(clock.today));
 }
 
-void StartupTest::storedDateReadsBackInEveryLocale() {
+void UpdateReminderTest::storedDateReadsBackInEveryLocale() {
     // Through the real settings file, as the program keeps it.
     QTemporaryDir folder;
     const QList<QLocale> locales =
@@ -167,14 +164,14 @@ void StartupTest::storedDateReadsBackInEveryLocale() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
 }
 
-void StartupTest::twoDigitYearsAreWrittenInFull() {
+void UpdateReminderTest::twoDigitYearsAreWrittenInFull() {
     QVERIFY(kLocale.dateFormat(QLocale::ShortFormat).contains("yy"));
     QCOMPARE(DateToStoredText(QDate(2026, 12, 12), kLocale), QStringLiteral("12/12/2026"));
     const QLocale german(QLocale::German, QLocale::Germany);
     QCOMPARE(DateToStoredText(QDate(2026, 3, 4), german), QStringLiteral("04.03.2026"));
 }
 
-void StartupTest::settingsFileFaults_data() {
+void UpdateReminderTest::settingsFileFaults_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("garbage") << QByteArray("[Settings\n=== ]]] \x01\x02 %%% \n");
     QByteArray binary(4096, '\0');
@@ -184,7 +181,7 @@ void StartupTest::settingsFileFaults_data() {
     QTest::newRow("scrambled garbage value") << (QByteArray("[Settings]\n") + "%CE%CA%C7=@ByteArray(\xff\xfe)\n");
 }
 
-void StartupTest::settingsFileFaults() {
+void UpdateReminderTest::settingsFileFaults() {
     QFETCH(QByteArray, content);
     QTemporaryDir folder;
     IniSettingsStore settings(folder.path());
@@ -199,7 +196,7 @@ void StartupTest::settingsFileFaults() {
     QVERIFY(messages.shown.isEmpty());
 }
 
-void StartupTest::readOnlySettingsFolder() {
+void UpdateReminderTest::readOnlySettingsFolder() {
     QTemporaryDir folder;
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     IniSettingsStore settings(folder.path() + "/missing");
@@ -216,26 +213,5 @@ void StartupTest::readOnlySettingsFolder() {
     QCOMPARE(IniSettingsStore(folder.path()).Read("kinlume", "Settings", "missing"), QString());
 }
 
-void StartupTest::singleInstanceLock() {
-    QTemporaryDir folder;
-    const QString path = InstanceLockPath(folder.path(), "kinlume");
-    QCOMPARE(path, folder.path() + "/kinlume.lock");
-    ScriptedMessageBoxes messages;
-    QLockFile first(path);
-    QVERIFY(CheckSingleInstance(first, messages));
-    QLockFile second(path);
-    QVERIFY(!CheckSingleInstance(second, messages));
-    QCOMPARE(messages.shown, QStringList{"Application is already running"});
-    first.unlock();
-    QLockFile third(path);
-    QVERIFY(CheckSingleInstance(third, messages));
-    // Without a usable runtime folder the program still starts, silently.
-    QLockFile nowhere(InstanceLockPath(QString(), "kinlume"));
-    QVERIFY(CheckSingleInstance(nowhere, messages));
-    QLockFile missing(folder.path() + "/no/such/folder/kinlume.lock");
-    QVERIFY(CheckSingleInstance(missing, messages));
-    QCOMPARE(messages.shown.size(), 1);
-}
-
-QTEST_MAIN(StartupTest)
+QTEST_MAIN(UpdateReminderTest)
 #include "update_reminder_test.moc"

@@ -17,16 +17,11 @@
 
 namespace kinlume {
 
-namespace {
-
-// The title both friendship forms carry and their object names.
-constexpr FormIdentity kFriendshipForms{"Orvane Friendship Compatibility Test", "frmFriendshipCompatibilityTestMain",
-                                        "frmFriendshipCompatibilityTestDisplay", ReadingIndex(Reading::Friendship)};
-
-}  // namespace
-
+// Both friendship forms carry the reading's title; each has its own object name.
 FriendshipInputForm::FriendshipInputForm(FormServices& services, ReadingsState& state)
-    : InputForm(services, kFriendshipForms), state_(state) {
+    : InputForm(services, {"Orvane Friendship Compatibility Test", "frmFriendshipCompatibilityTestMain",
+                           "frmFriendshipCompatibilityTestDisplay", ReadingIndex(Reading::Friendship)}),
+      state_(state) {
     auto* body = new QGroupBox(QStringLiteral("Friendship Compatibility"), this);
     body->setObjectName(QStringLiteral("fraFriendshipCompatibility"));
     auto* layout = new QVBoxLayout(body);

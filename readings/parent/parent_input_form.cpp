@@ -18,16 +18,11 @@
 
 namespace kinlume {
 
-namespace {
-
-// The title both parent forms carry and their object names.
-constexpr FormIdentity kParentForms{"Orvane Parent Compatibility Test", "frmParentCompatibilityTestMain",
-                                    "frmParentCompatibilityTestDisplay", ReadingIndex(Reading::Parent)};
-
-}  // namespace
-
+// Both parent forms carry the reading's title; each has its own object name.
 ParentInputForm::ParentInputForm(FormServices& services, ReadingsState& state)
-    : InputForm(services, kParentForms), state_(state) {
+    : InputForm(services, {"Orvane Parent Compatibility Test", "frmParentCompatibilityTestMain",
+                           "frmParentCompatibilityTestDisplay", ReadingIndex(Reading::Parent)}),
+      state_(state) {
     auto* body = new QGroupBox(QStringLiteral("Parent Compatibility"), this);
     body->setObjectName(QStringLiteral("fraParentCompatibility"));
     auto* layout = new QVBoxLayout(body);

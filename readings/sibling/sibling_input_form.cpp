@@ -16,16 +16,11 @@
 
 namespace kinlume {
 
-namespace {
-
-// The title both sibling forms carry and their object names.
-constexpr FormIdentity kSiblingForms{"Orvane Sibling Compatibility Test", "frmSiblingCompatibilityTestMain",
-                                     "frmSiblingCompatibilityTestDisplay", ReadingIndex(Reading::Sibling)};
-
-}  // namespace
-
+// Both sibling forms carry the reading's title; each has its own object name.
 SiblingInputForm::SiblingInputForm(FormServices& services, ReadingsState& state)
-    : InputForm(services, kSiblingForms), state_(state) {
+    : InputForm(services, {"Orvane Sibling Compatibility Test", "frmSiblingCompatibilityTestMain",
+                           "frmSiblingCompatibilityTestDisplay", ReadingIndex(Reading::Sibling)}),
+      state_(state) {
     auto* body = new QGroupBox(QStringLiteral("Sibling Compatibility"), this);
     body->setObjectName(QStringLiteral("fraSiblingCompatibility"));
     auto* layout = new QVBoxLayout(body);
