@@ -147,7 +147,7 @@ def set_text(accessible, value):
 
 def label_of(accessible):
     """What names a control for the user: a date list says what it is for
-    in its description (its name is the entry it shows)."""
+    in its description (its name is the entry it shows, or nothing)."""
     if accessible.getRole() == pyatspi.ROLE_COMBO_BOX:
         return accessible.description
     return accessible.name
