@@ -7,7 +7,8 @@
 #   install-layout  an install puts every file in its standard place and no
 #                   other, and the files agree on the application id
 #   deb-package     the Debian package holds the same files, under /usr, says
-#                   what it needs and who made it, and lintian finds no error
+#                   what it needs by this system's package names and who made
+#                   it, apt can install it here, and lintian finds no error
 #                   and no warning in it
 
 cmake_minimum_required(VERSION 3.21)
@@ -214,13 +215,37 @@ elseif(CHECK STREQUAL "deb-package")
     message(FATAL_ERROR "Description lacks a summary line and a longer text:\n${description}")
   endif()
 
-  # What the program needs to run, found by dpkg-shlibdeps from its libraries.
+  # What the program needs to run, found by dpkg-shlibdeps from its libraries:
+  # for each library the packaged program loads, the package that holds it
+  # on the system that built it. Their names differ between releases
+  # (Debian 13's Qt packages end in "t64"), so they are asked of dpkg here.
   control_field(Depends depends)
   string(REGEX REPLACE " *\\([^)]*\\)" "" depends_names "${depends}")
   string(REPLACE ", " ";" depends_names "${depends_names}")
-  foreach(needed libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6)
-    if(NOT needed IN_LIST depends_names)
-      message(FATAL_ERROR "Depends lacks ${needed}: ${depends}")
+  set(unpacked ${WORK_DIR}/unpacked)
+  execute_process(COMMAND ${dpkg_deb} --extract ${deb} ${unpacked} RESULT_VARIABLE result)
+  expect_equal("dpkg-deb --extract" 0 "${result}")
+  require_tool(ldd ldd libc-bin)
+  execute_process(COMMAND ${ldd} ${unpacked}/usr/bin/kinlume OUTPUT_VARIABLE loaded RESULT_VARIABLE result)
+  expect_equal("ldd usr/bin/kinlume" 0 "${result}")
+  require_tool(dpkg_query dpkg-query dpkg)
+  foreach(library libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6)
+    string(REPLACE "." "\\." pattern "${library}")
+    string(REPLACE "+" "\\+" pattern "${pattern}")
+    if(NOT loaded MATCHES "${pattern} => ([^ ]+)")
+      message(FATAL_ERROR "usr/bin/kinlume does not load ${library}:\n${loaded}")
+    endif()
+    # dpkg knows a library by the path it installed, which may lie behind a
+    # link to /lib.
+    file(REAL_PATH "${CMAKE_MATCH_1}" path)
+    execute_process(COMMAND ${dpkg_query} --search "${path}" "${CMAKE_MATCH_1}"
+                    OUTPUT_VARIABLE owners ERROR_QUIET)
+    if(NOT owners MATCHES "^([^:,]+)(:[^:]+)?: ")
+      message(FATAL_ERROR "No installed package holds ${path}")
+    endif()
+    set(owner ${CMAKE_MATCH_1})
+    if(NOT owner IN_LIST depends_names)
+      message(FATAL_ERROR "Depends lacks ${owner}, which holds ${library}: ${depends}")
     endif()
   endforeach()
 
@@ -252,6 +277,15 @@ elseif(CHECK STREQUAL "deb-package")
   expected_files(expected)
   list(TRANSFORM expected PREPEND usr/)
   compare_file_lists("The package does not hold the installed files." "${expected}" "${packaged}")
+
+  # The package installs here: apt finds every package it depends on
+  # (asked without installing it, so that the test needs no root).
+  require_tool(apt_get apt-get apt)
+  execute_process(COMMAND ${apt_get} install --simulate --no-install-recommends ${deb}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR NOT output MATCHES "\nInst kinlume ")
+    message(FATAL_ERROR "apt-get cannot install ${deb} here (exit ${result}):\n${output}")
+  endif()
 
   # Debian's own judgement of the package: every error and warning fails,
   # what lintian only mentions as information is shown.

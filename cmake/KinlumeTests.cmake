@@ -1,4 +1,4 @@
-# kinlume_add_test(<name> <source> [XVFB|DESKTOP|WAYLAND] [PROGRAM] [LINKS <library>...] [ENVIRONMENT <VAR=value>...])
+# kinlume_add_test(<name> <source> [XVFB|DESKTOP|SCREEN_READER|WAYLAND] [PROGRAM] [LINKS <library>...] [ENVIRONMENT <VAR=value>...])
 #   Builds <source> with Qt Test and registers it with CTest. It links the
 #   given libraries, or kinlume_test_support (the whole program and the shared
 #   test helpers) when none are given.
@@ -7,12 +7,14 @@
 #            manager, so that windows are activated and take the keyboard
 #            focus (test_support/desktop-session.sh). For focus, default buttons
 #            and the clipboard.
+#   SCREEN_READER: the desktop with the accessibility bus (AT-SPI) started,
+#            and Qt's accessibility on: for what screen readers are told.
 #   WAYLAND: runs on Qt's Wayland platform, as the client of a headless
 #            weston of its own (test_support/run_under_weston.sh).
 #   Otherwise the test runs on Qt's offscreen platform.
 #   PROGRAM: starts the real program, whose path it gets as KINLUME_EXECUTABLE.
 function(kinlume_add_test name source)
-  cmake_parse_arguments(ARG "XVFB;DESKTOP;WAYLAND;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;DESKTOP;SCREEN_READER;WAYLAND;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_LINKS)
     set(ARG_LINKS kinlume_test_support)
   endif()
@@ -32,8 +34,14 @@ function(kinlume_add_test_run name test)
 endfunction()
 
 function(kinlume_register_test name target)
-  cmake_parse_arguments(ARG "XVFB;DESKTOP;WAYLAND;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
-  if(ARG_DESKTOP)
+  cmake_parse_arguments(ARG "XVFB;DESKTOP;SCREEN_READER;WAYLAND;PROGRAM" "" "LINKS;ENVIRONMENT" ${ARGN})
+  if(ARG_SCREEN_READER)
+    # On a desktop with the accessibility bus, which Qt reaches as it starts.
+    add_test(NAME ${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/test_support/desktop-session.sh ${PROJECT_SOURCE_DIR}/test_support/accessibility-bus.sh
+                     $<TARGET_FILE:${target}>)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=xcb" "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")
+  elseif(ARG_DESKTOP)
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/test_support/desktop-session.sh $<TARGET_FILE:${target}>)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=xcb")
@@ -46,7 +54,7 @@ function(kinlume_register_test name target)
     add_test(NAME ${name} COMMAND ${target})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
-  if(ARG_DESKTOP OR ARG_XVFB OR ARG_WAYLAND)
+  if(ARG_DESKTOP OR ARG_SCREEN_READER OR ARG_XVFB OR ARG_WAYLAND)
     kinlume_sanitizer_environment(${name} WHOLE_STACKS)
   else()
     kinlume_sanitizer_environment(${name})

@@ -8,8 +8,10 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
 namespace kinlume {
 
@@ -48,6 +50,39 @@ protected:
 // show, and read it as it is then.
 QAccessible::UpdateHandler qtUpdateHandler = nullptr;
 
+// Some screen readers (Orca 48 with Qt 6.8) learn of a hidden control all
+// the same, from its parent, and keep the name and description they read
+// then: a result line on a page not yet shown would keep saying the
+// placeholder it was made with. A change held back while a control was
+// hidden is told once the control is shown.
+struct HeldBackChange {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+};
+std::vector<HeldBackChange> heldBack;
+
+bool Replayable(QAccessible::Event type) {
+    return type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged;
+}
+
+void HoldBack(const QAccessibleEvent* event) {
+    if (!Replayable(event->type())) return;
+    for (const HeldBackChange& change : heldBack)
+        if (change.object == event->object() && change.type == event->type()) return;
+    heldBack.push_back({event->object(), event->type()});
+}
+
+// The changes held back for `shown`, now that it is on show; forgets those
+// of controls that are gone.
+std::vector<QAccessible::Event> TakeHeldBack(const QObject* shown) {
+    std::vector<QAccessible::Event> types;
+    std::erase_if(heldBack, [&](const HeldBackChange& change) {
+        if (change.object == shown) types.push_back(change.type);
+        return change.object.isNull() || change.object == shown;
+    });
+    return types;
+}
+
 bool AboutHiddenWidget(const QAccessibleEvent* event) {
     switch (event->type()) {
         case QAccessible::ObjectCreated:
@@ -85,8 +120,25 @@ void TellVisible(QAccessibleInterface* face, bool visible) {
     bus.send(changed);
 }
 
+void PassOn(QAccessibleEvent* event);
+
 void TellOfShownWidgets(QAccessibleEvent* event) {
-    if (AboutHiddenWidget(event)) return;
+    if (AboutHiddenWidget(event)) {
+        HoldBack(event);
+        return;
+    }
+    PassOn(event);
+    if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
+        TellVisible(event->accessibleInterface(), event->type() == QAccessible::ObjectShow);
+    if (event->type() == QAccessible::ObjectShow && !heldBack.empty()) {
+        for (const QAccessible::Event type : TakeHeldBack(event->object())) {
+            QAccessibleEvent change(event->object(), type);
+            PassOn(&change);
+        }
+    }
+}
+
+void PassOn(QAccessibleEvent* event) {
     if (qtUpdateHandler) {
         qtUpdateHandler(event);
     } else {
@@ -95,8 +147,6 @@ void TellOfShownWidgets(QAccessibleEvent* event) {
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(TellOfShownWidgets);
     }
-    if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
-        TellVisible(event->accessibleInterface(), event->type() == QAccessible::ObjectShow);
 }
 
 }  // namespace

@@ -23,10 +23,12 @@ void DateList::hidePopup() {
     QMetaObject::invokeMethod(this, [this] { closingPopup_ = false; }, Qt::QueuedConnection);
 }
 
-// The list's text is the entry it shows, selected as a whole; a screen
-// reader reads the new entry as the text that arrives in its place.
+// The list's text is the entry it shows, selected as a whole; with Qt 6.4 a
+// screen reader reads the new entry as the text that arrives in its place.
+// Later versions tell of the entry selected (DateListAccessible), and the
+// text would be read a second time.
 void DateList::AnnounceEntry() {
-    if (closingPopup_) return;
+    if (QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) || closingPopup_) return;
     // Told only of the new text: Orca reads the removal of the old, which is
     // selected, as "Selection deleted".
     QAccessibleTextInsertEvent shown(this, 0, currentText());

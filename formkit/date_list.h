@@ -4,9 +4,9 @@
 
 namespace kinlume {
 
-// A pick-only list of a date of birth: the day, the month or the year. It
-// tells screen readers of each new entry picked from the keyboard (Qt 6.4
-// tells them only that the list changed, which Orca cannot read).
+// A pick-only list of a date of birth: the day, the month or the year. With
+// Qt 6.4 it tells screen readers of each new entry picked from the keyboard
+// (Qt 6.4 tells them only that the list changed, which Orca cannot read).
 class DateList : public QComboBox {
     Q_OBJECT
 public:

@@ -12,18 +12,37 @@ namespace kinlume {
 
 namespace {
 
-class DateListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A date list as screen readers read it: the entry it shows as its value
+// and as its text, selected as a whole; what it is for in its description
+// and in the heading that labels it.
+//
+// Screen readers learn of a new entry in one of two ways, by Qt version.
+// Qt 6.4 has no selection interface: the list is named by its entry, as Qt
+// names its own lists on Linux, and each new entry is told as text that
+// arrives (DateList::AnnounceEntry). From Qt 6.5 on, the list tells which
+// of its entries is selected, and Qt's bridge tells of each change; Orca
+// 48 then reads the new entry, and a name besides would be read twice on
+// focus ("Date 1 combo box 1"), so the heading alone names the list.
+class DateListAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                           public QAccessibleSelectionInterface
+#endif
+{
 public:
     explicit DateListAccessible(DateList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        if (type == QAccessible::SelectionInterface) return static_cast<QAccessibleSelectionInterface*>(this);
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
 
     // As Qt has it: the list's one child is the list of entries in its
-    // popup, and on Linux its name is the entry it shows (what it is for
-    // is in its description and the heading that labels it).
+    // popup.
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override {
         return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
@@ -32,7 +51,12 @@ public:
         return child && child->object() == list()->view() ? 0 : -1;
     }
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name || kind == QAccessible::Value) return list()->currentText();
+        if (kind == QAccessible::Value) return list()->currentText();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        if (kind == QAccessible::Name) return {};
+#else
+        if (kind == QAccessible::Name) return list()->currentText();
+#endif
         return QAccessibleWidget::text(kind);
     }
     QAccessible::State state() const override {
@@ -97,9 +121,30 @@ public:
     void setCursorPosition(int) override {}
     void scrollToSubstring(int, int) override {}
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // Selection: the entry shown, as an entry of the popup's list. Picking
+    // goes through the list itself, from the keyboard or the popup.
+    int selectedItemCount() const override { return SelectedEntry() ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedItems() const override {
+        if (QAccessibleInterface* entry = SelectedEntry()) return {entry};
+        return {};
+    }
+    bool select(QAccessibleInterface*) override { return false; }
+    bool unselect(QAccessibleInterface*) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+#endif
+
 private:
     DateList* list() const { return static_cast<DateList*>(widget()); }
     QString Entry() const { return list()->currentText(); }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QAccessibleInterface* SelectedEntry() const {
+        QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list()->view());
+        const int index = list()->currentIndex();
+        return entries && index >= 0 && index < entries->childCount() ? entries->child(index) : nullptr;
+    }
+#endif
     QRect EntryField() const {
         QStyleOptionComboBox option;
         option.initFrom(list());

@@ -54,7 +54,7 @@ private:
 
 void ReadingFormTest::menus() {
     Fixture f;
-    QApplication::setActiveWindow(&f.window);
+    QVERIFY(f.Activate());
     QWidget* input = f.OpenFilled(current_);
     const QStringList inputHelp{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuHelp1=",
                                 "mnuUpdate=Check for Software &Update", "mnuHelp2=", "mnuAbout=&About Software"};
@@ -192,7 +192,7 @@ void ReadingFormTest::enterAndEscPressExit() {
 
 void ReadingFormTest::resultOpensWithFocusOnBack() {
     Fixture f;
-    QApplication::setActiveWindow(&f.window);
+    QVERIFY(f.Activate());
     QWidget* result = f.RunToResult(current_);
     QVERIFY(result);
     QCOMPARE(result->focusWidget(), Find<QWidget>(result, "cmdBack"));

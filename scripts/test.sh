@@ -3,7 +3,17 @@
 # first the ordinary build with warnings as errors, then the same suite built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, and last the libFuzzer
 # targets, built with clang and run for a bounded time each.
+# KINLUME_TEST_STAGES picks stages from "warnings sanitizers fuzzers" (all
+# three unless set).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+stages=" ${KINLUME_TEST_STAGES:-warnings sanitizers fuzzers} "
+for name in $stages; do
+    case "$name" in
+        warnings|sanitizers|fuzzers) ;;
+        *) echo "KINLUME_TEST_STAGES: no stage '$name' (there are warnings, sanitizers and fuzzers)" >&2; exit 2 ;;
+    esac
+done
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
@@ -17,8 +27,18 @@ run_suite() {
     (cd "$dir" && dbus-run-session -- ctest --output-on-failure --timeout 900)
 }
 
-run_suite "$KINLUME_ROOT/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite "$KINLUME_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKINLUME_SANITIZE=ON
+# Each stage says how long it took.
+stage() {
+    local name=$1 started=$SECONDS
+    shift
+    if [[ $stages == *" $name "* ]]; then
+        "$@"
+        echo "== Stage $name: $((SECONDS - started)) s"
+    fi
+}
+
+stage warnings run_suite "$KINLUME_ROOT/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage sanitizers run_suite "$KINLUME_ROOT/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKINLUME_SANITIZE=ON
 
 run_fuzzers() {
     local dir="$KINLUME_ROOT/build-fuzz"
@@ -46,4 +66,4 @@ run_fuzzers() {
     done
 }
 
-run_fuzzers
+stage fuzzers run_fuzzers

@@ -147,7 +147,7 @@ def set_text(accessible, value):
 
 def label_of(accessible):
     """What names a control for the user: a date list says what it is for
-    in its description (its name is the entry it shows)."""
+    in its description (its name is the entry it shows, or nothing)."""
     if accessible.getRole() == pyatspi.ROLE_COMBO_BOX:
         return accessible.description
     return accessible.name
@@ -207,10 +207,12 @@ class Recorder:
     the object as a screen reader does (its states stay in the AT-SPI
     library's cache until an event changes them)."""
 
+    # Qt's bridge tells of a list's new entry (selection-changed) only to a
+    # listener for value changes, as Orca is.
     TYPES = ("focus:", "object:state-changed:focused", "object:state-changed:active", "object:state-changed:showing",
              "object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
-             "object:selection-changed", "object:property-change:accessible-name", "window:activate",
-             "window:deactivate")
+             "object:selection-changed", "object:property-change:accessible-name",
+             "object:property-change:accessible-value", "window:activate", "window:deactivate")
 
     def __init__(self):
         self.events = []

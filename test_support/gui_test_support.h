@@ -204,6 +204,12 @@ struct Fixture {
         window.show();
     }
     QWidget* Form(const QString& name) const { return Find<QWidget>(&window, name); }
+    // Makes the main window the active one, as a click on it would, and
+    // waits until the window system says it is.
+    bool Activate() {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
     // Opens the About box from a window's Help menu.
     QDialog* OpenAboutBox(const QObject* from) {
         Trigger(from, QStringLiteral("mnuAbout"));

@@ -325,7 +325,7 @@ private slots:
     void forms() {
         QFETCH(KnownReading, run);
         Fixture f;
-        QApplication::setActiveWindow(&f.window);
+        QVERIFY(f.Activate());
         QWidget* input = f.Open(run.chooser, run.input);
         QVERIFY(input);
         QCOMPARE(AccessibleName(input->parentWidget()), input->windowTitle());

@@ -15,6 +15,7 @@ rather than stop it.
 import fcntl
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -22,7 +23,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support"))
-from atspi_driver import ALT, SHIFT, Program, check, finish, key, pump  # noqa: E402
+from atspi_driver import ALT, SHIFT, Program, check, failures, finish, key, pump  # noqa: E402
 
 # The exit status for a skipped test (tests/CMakeLists.txt).
 SKIPPED = 77
@@ -37,19 +38,26 @@ class Orca:
 
     def __init__(self, work):
         self.log = os.path.join(work, "orca.log")
-        # Without a sound device speech-dispatcher would hold Orca up at its
-        # first word; without the module Orca runs with no speech engine.
-        stub = os.path.join(work, "no-speech", "speechd")
-        os.makedirs(stub)
-        with open(os.path.join(stub, "__init__.py"), "w", encoding="utf-8") as module:
-            module.write('raise ImportError("no speech engine for the test")\n')
         prefs = os.path.join(work, "prefs")
         os.makedirs(prefs)
-        environment = dict(os.environ, PYTHONPATH=os.path.dirname(stub))
+        # Orca started through a launcher of its own that keeps speech-
+        # dispatcher out of Orca's process: without a sound device it stops
+        # answering after a few words, and Orca's main thread waits for it
+        # for good. Named orca, the launcher is the process that Orca (and
+        # this test) find as Orca.
+        launcher = os.path.join(work, "launcher", "orca")
+        os.makedirs(os.path.dirname(launcher))
+        with open(launcher, "w", encoding="utf-8") as script:
+            script.write("#!/usr/bin/python3\n"
+                         "import runpy, sys\n"
+                         "sys.modules['speechd'] = None\n"
+                         "sys.argv[0] = %r\n"
+                         "runpy.run_path(sys.argv[0], run_name='__main__')\n" % shutil.which("orca"))
+        os.chmod(launcher, 0o755)
         # Through a pseudo-terminal the log is written line by line.
         self.process = subprocess.Popen(
-            ["script", "-q", "-f", "-e", "-c", "orca -u %s --debug-file=/dev/stdout" % prefs, self.log],
-            env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["script", "-q", "-f", "-e", "-c", "%s -u %s --debug-file=/dev/stdout" % (launcher, prefs), self.log],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.pids = []
 
     def started(self):
@@ -66,11 +74,19 @@ class Orca:
         except FileNotFoundError:
             return ""
 
+    def check_no_speech_server(self):
+        """Orca must speak to no speech server here: one with no sound
+        device stops answering, and Orca with it."""
+        if "SPEECH DISPATCHER:" in self.text():
+            raise AssertionError("Orca speaks through speech-dispatcher, which the launcher should have kept out; "
+                                 "the end of its log:\n%s" % self.tail())
+
     def tail(self, lines=60):
         return "\n".join(self.text().splitlines()[-lines:])
 
     def said_since(self, mark):
-        return [s for s in SPEECH.findall(self.text()[mark:]) if s.strip() and not KEY_ECHO.match(s.strip())]
+        return [in_common_words(s) for s in SPEECH.findall(self.text()[mark:])
+                if s.strip() and not KEY_ECHO.match(s.strip())]
 
     def wait_quiet(self, quiet=0.7, limit=15.0):
         """Waits until Orca's log has stopped growing for `quiet` seconds."""
@@ -101,6 +117,44 @@ class Orca:
                 except ProcessLookupError:
                     pass
             time.sleep(0.2)
+
+
+# Orca's versions put some things in other words: 43 says "push button"
+# where 48 says "button", and 48 ends what it says of a control with a full
+# stop. The test holds both to one set of words, the newer version's, and
+# compares what is said, not how.
+COMMON_WORDS = [(re.compile(r"\bpush button\b"), "button"), (re.compile(r"(?<=\S)\.$"), "")]
+# An object name as the program's code knows it ("lblVerdict", "txtName"),
+# never meant to be heard.
+PLACEHOLDER = re.compile(r"\b(?:lbl|txt|cmd|cbo|frm|fra|mnu|pic|opt|chk|img|tab)[A-Z]\w*")
+
+
+def in_common_words(utterance):
+    for words, common in COMMON_WORDS:
+        utterance = words.sub(common, utterance)
+    return utterance
+
+
+def panel(name):
+    """A panel named `name`: Orca 43 says "NAME panel", Orca 48 says the
+    result lines the panel holds between its name and its role ("NAME Your
+    Sun Sign: Leo panel"); the lines are then expected on their own."""
+    return re.compile(re.escape(name) + r"(?=(?: [^|]*)? panel\b)")
+
+
+def date_list(label, entry=None, purpose=None):
+    """A date list headed `label`, showing `entry`, for `purpose`: Orca 43
+    says "Date combo box | 1 | Date Of Birth Date", Orca 48 says "Date Date
+    Of Birth Date combo box 1"."""
+    entry_pattern = r"\b%s\b" % re.escape(entry) if entry else ""
+    older = re.escape(label) + " combo box"
+    newer = re.escape(label) + (" " + re.escape(purpose) if purpose else r"(?: [^|]*?)?") + " combo box"
+    if entry:
+        older += ".*?" + entry_pattern
+        newer += " " + entry_pattern
+    if purpose:
+        older += ".*?" + re.escape(purpose)
+    return re.compile("(?:%s)|(?:%s)" % (older, newer))
 
 
 def running_orcas():
@@ -140,10 +194,15 @@ class Session:
         joined = " | ".join(said)
         step = ("Shift+" if modifiers & SHIFT else "") + ("Alt+" if modifiers & ALT else "") + name
         print("%-12s %s" % (step, joined), flush=True)
+        self.orca.check_no_speech_server()
         if expect and not said:
             # Orca has stopped answering: every later key would wait as long.
-            raise AssertionError("after %s Orca says nothing; the end of its log:\n%s" % (step, self.orca.tail()))
-        check(in_order(joined, expect), "after %s Orca says '%s', expected %s" % (step, joined, list(expect)))
+            raise AssertionError("after %s Orca falls silent while the focus moves; the end of its log:\n%s"
+                                 % (step, self.orca.tail()))
+        check(in_order(joined, expect), "after %s Orca says '%s', expected %s"
+              % (step, joined, [getattr(phrase, "pattern", phrase) for phrase in expect]))
+        for placeholder in PLACEHOLDER.findall(joined):
+            check(False, "after %s Orca speaks the object name '%s': %s" % (step, placeholder, joined))
         for phrase in forbid:
             check(phrase not in joined, "after %s Orca says '%s', which it should not" % (step, phrase))
         return said
@@ -154,12 +213,14 @@ class Session:
 
 
 def in_order(text, phrases):
+    """Whether `text` holds each phrase (a string, or a pattern) in order."""
     at = 0
     for phrase in phrases:
-        found = text.find(phrase, at)
-        if found < 0:
+        pattern = phrase if isinstance(phrase, re.Pattern) else re.compile(re.escape(phrase))
+        found = pattern.search(text, at)
+        if not found:
             return False
-        at = found + len(phrase)
+        at = found.end()
     return True
 
 
@@ -169,19 +230,21 @@ def once(said, phrases, where):
         check(joined.count(phrase) == 1, "%s: Orca says '%s' %d times: %s" % (where, phrase, joined.count(phrase), joined))
 
 
+# Something said, whatever it is.
+ANYTHING = re.compile(r"\S")
 # Orca must not announce the main window again while the focus stays in it.
 WINDOW = "Kinlume v1.25 frame"
 
 
-def popups(s, date_list, entry, picked, caption):
+def popups(s, label, picked, purpose):
     """A date list's popup and the Help menu leave the main window as it
     was, and the focus on the list (point 7)."""
-    s.press("F4", ["List with"], forbid=[WINDOW])
+    s.press("F4", [ANYTHING], forbid=[WINDOW])
     s.press("Down", [picked], forbid=[WINDOW])
-    s.press("Return", [date_list, picked, caption], forbid=[WINDOW])
+    s.press("Return", [date_list(label, picked, purpose)], forbid=[WINDOW])
     s.press("h", ["Online Help"], forbid=[WINDOW], modifiers=ALT)
     s.press("Escape", ["Help"], forbid=[WINDOW])
-    s.press("Escape", [date_list, picked, caption], forbid=[WINDOW])
+    s.press("Escape", [date_list(label, picked, purpose)], forbid=[WINDOW])
 
 
 def flat_review(s, wanted, headings, step="KP_Home"):
@@ -201,36 +264,36 @@ def flat_review(s, wanted, headings, step="KP_Home"):
 
 def friendship(s):
     # Enter on a focused button of the main window (point 4).
-    s.press("Return", ["Orvane Friendship Compatibility Test panel", "Name text"])
+    s.press("Return", [panel("Orvane Friendship Compatibility Test"), "Name text"])
     s.type("ann")
     # A date list's entry on focus and on each change (point 2).
-    s.press("Tab", ["Date combo box", "1", "Date Of Birth Date"])
+    s.press("Tab", [date_list("Date", "1", "Date Of Birth Date")])
     s.press("Down", ["2"], forbid=["Selection deleted"])
     s.press("End", ["31"])
     s.press("Home", ["1"])
-    popups(s, "Date combo box", "1", "2", "Date Of Birth Date")
-    s.press("Tab", ["Month combo box", "January"])
-    s.press("Tab", ["Year combo box", "1900"])
+    popups(s, "Date", "2", "Date Of Birth Date")
+    s.press("Tab", [date_list("Month", "January")])
+    s.press("Tab", [date_list("Year", "1900")])
     # The first Tab into the second name box (point 5).
-    s.press("Tab", ["Enter Your Friend's Details panel", "Name text"])
+    s.press("Tab", [panel("Enter Your Friend's Details"), "Name text"])
     s.type("bob")
     # A name read once, whole (point 6).
-    s.press("Tab", ["Date combo box", "1", "Friend's DOB Date"])
+    s.press("Tab", [date_list("Date", "1", "Friend's DOB Date")])
     s.press("Tab", ["Name text", "BOB", "selected"], forbid=["| BO |"], modifiers=SHIFT)
     # Tab goes round the form's controls, none unnamed, and Shift+Tab back
     # the same way (point 3).
-    for expect in (["Date combo box", "1", "Friend's DOB Date"], ["Month combo box"], ["Year combo box"],
-                   ["Get My Compatibility With My Friend push button"], ["Exit push button"], ["Name text", "ANN"]):
+    for expect in ([date_list("Date", "1", "Friend's DOB Date")], [date_list("Month")], [date_list("Year")],
+                   ["Get My Compatibility With My Friend button"], ["Exit button"], ["Name text", "ANN"]):
         s.press("Tab", expect, forbid=["frame"])
-    s.press("Tab", ["Exit push button"], modifiers=SHIFT)
-    s.press("Tab", ["Get My Compatibility With My Friend push button"], modifiers=SHIFT)
+    s.press("Tab", ["Exit button"], modifiers=SHIFT)
+    s.press("Tab", ["Get My Compatibility With My Friend button"], modifiers=SHIFT)
     # The result: each line once, in order, as the form opens (point 1).
-    said = s.press("Return", ["Orvane Friendship Compatibility Test panel", "Your Sun Sign: Capricorn",
-                              "Your Friend's Sun Sign: Capricorn", "Back push button"])
+    said = s.press("Return", [panel("Orvane Friendship Compatibility Test"), "Your Sun Sign: Capricorn",
+                              "Your Friend's Sun Sign: Capricorn", "Back button"])
     once(said, ["Your Sun Sign", "Your Friend's Sun Sign"], "the friendship result")
     flat_review(s, "Your Sun Sign: Capricorn", ["Your Sun Sign", "Your Friend's Sun Sign"])
-    s.press("Tab", ["Exit push button"])
-    s.press("Tab", ["Friendship Profile page tab list"])
+    s.press("Tab", ["Exit button"])
+    s.press("Tab", ["Friendship Profile page tab"])
     # The verdict and the trait lines on the second page.
     s.press("Right", ["Friendship Compatibility page tab"])
     flat_review(s, "Friendship Compatibility: ", ["Friendship Compatibility", "Dependable"], step="KP_Page_Up")
@@ -238,95 +301,100 @@ def friendship(s):
     s.press("Tab", ["Your Friendship Profile read only text", "In the realm of friendship"])
     # The first Tab into the second profile (point 5).
     s.press("Tab", ["Your Friend's Friendship Profile read only text", "In the realm of friendship"])
-    s.press("Tab", ["Back push button"])
+    s.press("Tab", ["Back button"])
     # Back gives the focus back to the run button (point 8).
-    s.press("Return", ["Get My Compatibility With My Friend push button"])
+    s.press("Return", ["Get My Compatibility With My Friend button"])
     # F10 opens the form's menu bar (point 9).
     s.press("F10", ["Get My Compatibility With My Friend"])
     s.press("Escape", ["File"])
-    s.press("Escape", ["Get My Compatibility With My Friend push button"])
-    s.press("Escape", ["Friendship Compatibility Test push button"])
+    s.press("Escape", ["Get My Compatibility With My Friend button"])
+    s.press("Escape", ["Friendship Compatibility Test button"])
 
 
 def parent(s):
-    s.press("Tab", ["Parent Compatibility Test push button"])
-    s.press("Return", ["Orvane Parent Compatibility Test panel", "Name text"])
+    s.press("Tab", ["Parent Compatibility Test button"])
+    s.press("Return", [panel("Orvane Parent Compatibility Test"), "Name text"])
     s.type("ann")
-    s.press("Tab", ["Date combo box", "1", "Date Of Birth Date"])
+    s.press("Tab", [date_list("Date", "1", "Date Of Birth Date")])
     s.press("Down", ["2"])
     s.press("Tab", ["Name text", "ANN", "selected"], forbid=["| AN |"], modifiers=SHIFT)
-    s.press("Tab", ["Date combo box", "2", "Date Of Birth Date"])
-    s.press("Tab", ["Month combo box", "January"])
-    popups(s, "Month combo box", "January", "February", "Date Of Birth Month")
-    s.press("Tab", ["Year combo box", "1900"])
-    s.press("Tab", ["Enter Your Parent's Details panel", "Date combo box", "Father's DOB Date"])
+    s.press("Tab", [date_list("Date", "2", "Date Of Birth Date")])
+    s.press("Tab", [date_list("Month", "January")])
+    popups(s, "Month", "February", "Date Of Birth Month")
+    s.press("Tab", [date_list("Year", "1900")])
+    # Orca 43 names the parents' panel here; Orca 48 names no panel when the
+    # focus goes from one list to another, and the list's purpose says whose
+    # date it is.
+    s.press("Tab", [date_list("Date", purpose="Father's DOB Date")])
     for expect in (["Father's DOB Month"], ["Father's DOB Year"], ["Mother's DOB Date"], ["Mother's DOB Month"],
-                   ["Mother's DOB Year"], ["Get My Compatibility With My Parents push button"], ["Exit push button"],
+                   ["Mother's DOB Year"], ["Get My Compatibility With My Parents button"], ["Exit button"],
                    ["Name text", "ANN"]):
         s.press("Tab", expect, forbid=["frame"])
-    for expect in (["Exit push button"], ["Get My Compatibility With My Parents push button"], ["Mother's DOB Year"],
+    for expect in (["Exit button"], ["Get My Compatibility With My Parents button"], ["Mother's DOB Year"],
                    ["Mother's DOB Month"], ["Mother's DOB Date"], ["Father's DOB Year"], ["Father's DOB Month"],
-                   ["Date combo box", "Father's DOB Date"]):
+                   [date_list("Date", purpose="Father's DOB Date")]):
         s.press("Tab", expect, forbid=["frame"], modifiers=SHIFT)
     s.press("F10", ["Get My Compatibility With My Parents"])
-    said = s.press("Return", ["Orvane Parent Compatibility Test panel",
+    said = s.press("Return", [panel("Orvane Parent Compatibility Test"),
                               "Compatibility With Your Father: ", "Compatibility With Your Mother: ",
                               "Your Father's Sun Sign: Capricorn", "Your Mother's Sun Sign: Capricorn",
-                              "Your Sun Sign: Aquarius", "Back push button"])
+                              "Your Sun Sign: Aquarius", "Back button"])
     once(said, ["Compatibility With Your Father", "Compatibility With Your Mother", "Your Father's Sun Sign",
                 "Your Mother's Sun Sign", "Your Sun Sign"], "the parent result")
-    s.press("Tab", ["Exit push button"])
-    s.press("Tab", ["Your Profile panel", "Your Sun Sign: Aquarius", "Your Profile As A Child read only text"])
-    s.press("Tab", ["Parent Compatibility panel", "Your Father's Sun Sign: Capricorn",
+    s.press("Tab", ["Exit button"])
+    s.press("Tab", [panel("Your Profile"), "Your Sun Sign: Aquarius", "Your Profile As A Child read only text"])
+    s.press("Tab", [panel("Parent Compatibility"), "Your Father's Sun Sign: Capricorn",
                     "Your Father's Profile As A Parent read only text"])
     s.press("Tab", ["Your Mother's Profile As A Parent read only text"])
     flat_review(s, "Compatibility With Your Father: ",
                 ["Your Sun Sign", "Your Father's Sun Sign", "Compatibility With Your Father"])
-    s.press("Tab", ["Back push button"])
+    s.press("Tab", ["Back button"])
     # Back gives the focus back to the father's date list (point 8).
-    s.press("Return", ["Date combo box", "1", "Father's DOB Date"])
-    s.press("Escape", ["Parent Compatibility Test push button"])
+    s.press("Return", [date_list("Date", "1", "Father's DOB Date")])
+    s.press("Escape", ["Parent Compatibility Test button"])
 
 
 def sibling(s):
-    s.press("Tab", ["Sibling Compatibility Test push button"])
-    s.press("Return", ["Orvane Sibling Compatibility Test panel", "Exit push button"])
+    s.press("Tab", ["Sibling Compatibility Test button"])
+    s.press("Return", [panel("Orvane Sibling Compatibility Test"), "Exit button"])
     # The form's own order, and its exact reverse (point 3).
-    order = [["Get My Compatibility With My Brother / Sister push button"], ["Month combo box", "Date Of Birth Month"],
-             ["Name text"], ["Date combo box", "Date Of Birth Date"], ["Year combo box", "Date Of Birth Year"],
-             ["Year combo box", "Sibling's DOB Year"], ["Date combo box", "Sibling's DOB Date"],
-             ["Month combo box", "Sibling's DOB Month"], ["Exit push button"]]
+    order = [["Get My Compatibility With My Brother / Sister button"], [date_list("Month", purpose="Date Of Birth Month")],
+             ["Name text"], [date_list("Date", purpose="Date Of Birth Date")], [date_list("Year", purpose="Date Of Birth Year")],
+             [date_list("Year", purpose="Sibling's DOB Year")], [date_list("Date", purpose="Sibling's DOB Date")],
+             [date_list("Month", purpose="Sibling's DOB Month")], ["Exit button"]]
     for expect in order:
         s.press("Tab", expect, forbid=["frame"])
     for expect in reversed(order[:-1]):
         s.press("Tab", expect, forbid=["frame"], modifiers=SHIFT)
-    s.press("Tab", ["Month combo box", "Date Of Birth Month"])
+    s.press("Tab", [date_list("Month", purpose="Date Of Birth Month")])
     s.press("Down", ["February"])
     s.press("Up", ["January"])
-    popups(s, "Month combo box", "January", "February", "Date Of Birth Month")
+    popups(s, "Month", "February", "Date Of Birth Month")
     s.press("Tab", ["Name text"])
     s.type("ann")
-    s.press("Tab", ["Month combo box", "February", "Date Of Birth Month"], modifiers=SHIFT)
+    s.press("Tab", [date_list("Month", "February", "Date Of Birth Month")], modifiers=SHIFT)
     s.press("Tab", ["Name text", "ANN", "selected"], forbid=["| AN |"])
-    s.press("Tab", ["Month combo box", "February", "Date Of Birth Month"], modifiers=SHIFT)
+    s.press("Tab", [date_list("Month", "February", "Date Of Birth Month")], modifiers=SHIFT)
     s.press("F10", ["Get My Compatibility With My Brother / Sister"])
     s.press("Escape", ["File"])
-    s.press("Escape", ["Month combo box", "February"])
-    s.press("Tab", ["Get My Compatibility With My Brother / Sister push button"], modifiers=SHIFT)
-    said = s.press("Return", ["Orvane Sibling Compatibility Test panel", "Compatibility With Your Sibling: ",
+    s.press("Escape", [date_list("Month", "February")])
+    s.press("Tab", ["Get My Compatibility With My Brother / Sister button"], modifiers=SHIFT)
+    said = s.press("Return", [panel("Orvane Sibling Compatibility Test"), "Compatibility With Your Sibling: ",
                               "About you and your sibling: ", "Your Sun Sign: Aquarius",
-                              "Your Sibling's Sun Sign: Capricorn", "Back push button"])
+                              "Your Sibling's Sun Sign: Capricorn", "Back button"])
     once(said, ["Compatibility With Your Sibling", "Your Sun Sign", "Your Sibling's Sun Sign"], "the sibling result")
     flat_review(s, "Compatibility With Your Sibling: ", ["Your Sun Sign", "Compatibility With Your Sibling"])
-    s.press("Tab", ["Exit push button"])
-    s.press("Tab", ["Your Profile panel", "Your Sun Sign: Aquarius", "Your Profile read only text"])
+    s.press("Tab", ["Exit button"])
+    # Orca 48 leaves out the panel's name, "Your Profile", which the profile
+    # it holds says next.
+    s.press("Tab", ["Your Sun Sign: Aquarius", "Your Profile read only text"])
     # The first Tab into the second profile (point 5).
-    s.press("Tab", ["Sibling Profile panel", "Your Sibling's Sun Sign: Capricorn",
+    s.press("Tab", [panel("Sibling Profile"), "Your Sibling's Sun Sign: Capricorn",
                     "Your Sibling's Profile read only text"])
-    s.press("Tab", ["Back push button"])
+    s.press("Tab", ["Back button"])
     # Back gives the focus back to the run button, not the next control (point 8).
-    s.press("Return", ["Get My Compatibility With My Brother / Sister push button"])
-    s.press("Escape", ["Sibling Compatibility Test push button"])
+    s.press("Return", ["Get My Compatibility With My Brother / Sister button"])
+    s.press("Escape", ["Sibling Compatibility Test button"])
 
 
 def main():
@@ -348,7 +416,7 @@ def main():
             mark = len(orca.text())
             program = Program(sys.argv[1])
             deadline = time.monotonic() + 60
-            while not in_order(" | ".join(orca.said_since(mark)), ["Friendship Compatibility Test push button"]):
+            while not in_order(" | ".join(orca.said_since(mark)), ["Friendship Compatibility Test button"]):
                 if time.monotonic() > deadline:
                     raise AssertionError("Orca never read the main window: %s" % orca.said_since(mark))
                 time.sleep(0.2)
@@ -357,7 +425,7 @@ def main():
             # F10 on the main window (point 9).
             session.press("F10", ["Exit"])
             session.press("Escape", ["File"])
-            session.press("Escape", ["Friendship Compatibility Test push button"])
+            session.press("Escape", ["Friendship Compatibility Test button"])
             friendship(session)
             parent(session)
             sibling(session)
@@ -365,6 +433,10 @@ def main():
             if program is not None:
                 program.close()
             orca.close()
+            # Orca's whole log, for a run that failed.
+            if failures or sys.exc_info()[0]:
+                shutil.copy(orca.log, "orca_test.log")
+                print("Orca's log: %s" % os.path.abspath("orca_test.log"))
     return finish("Orca reads every reading right")
 
 

@@ -184,19 +184,36 @@ def walk_tab_order(keyboard, expected, where):
 
 def check_date_list(keyboard, date_list, where):
     """A date list offers the entry it shows as its text, selected, and
-    tells of each new one as text that arrives (point 2)."""
+    tells of each new one (point 2): with Qt 6.4 as text that arrives in
+    the old one's place, the list named by its entry; with a Qt that has
+    the selection interface, as the entry it selects, and the list no
+    longer named by its entry, which a screen reader would read twice."""
     interfaces = pyatspi.listInterfaces(date_list)
     if not check("Text" in interfaces, "%s: the date list '%s' has no text for its entry" % (where, date_list.description)):
         return
     text = date_list.queryText()
-    check(text_of(date_list) == date_list.name, "%s: the date list reads '%s' but shows '%s'"
-          % (where, text_of(date_list), date_list.name))
     check(text.getNSelections() == 1 and tuple(text.getSelection(0)) == (0, text.characterCount),
           "%s: the date list's entry is not selected" % where)
+    by_selection = "Selection" in interfaces
+    if by_selection:
+        check(date_list.name != text_of(date_list), "%s: the date list is named by its entry '%s', which is read "
+              "again as its value" % (where, date_list.name))
+    else:
+        check(text_of(date_list) == date_list.name, "%s: the date list reads '%s' but shows '%s'"
+              % (where, text_of(date_list), date_list.name))
     for name, entry in (("Down", "2"), ("End", "31"), ("Home", "1")):
         events = keyboard.press(name)
-        told = [e.any_data for e in events if e.type.startswith("object:text-changed:insert") and e.source == date_list]
-        check(told == [entry], "%s: %s in the date list tells of %s, expected '%s'" % (where, name, told, entry))
+        if by_selection:
+            told = [e.type for e in events if e.type.startswith("object:selection-changed") and e.source == date_list]
+            selection = date_list.querySelection()
+            selected = [selection.getSelectedChild(i).name for i in range(selection.nSelectedChildren)]
+            check(len(told) == 1 and selected == [entry] and text_of(date_list) == entry,
+                  "%s: after %s the date list tells %s, selects %s and reads '%s', expected '%s'"
+                  % (where, name, told, selected, text_of(date_list), entry))
+        else:
+            told = [e.any_data for e in events
+                    if e.type.startswith("object:text-changed:insert") and e.source == date_list]
+            check(told == [entry], "%s: %s in the date list tells of %s, expected '%s'" % (where, name, told, entry))
 
 
 def check_text_runs(box, where):

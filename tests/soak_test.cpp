@@ -109,7 +109,7 @@ private:
 
     void Start() {
         program_ = std::make_unique<Fixture>();
-        QApplication::setActiveWindow(&program_->window);
+        QVERIFY(program_->Activate());
         Settle();
     }
 

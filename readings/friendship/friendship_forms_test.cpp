@@ -126,7 +126,7 @@ void FriendshipFormsTest::validationMessagesAndFocus() {
     QFETCH(QString, message);
     QFETCH(QString, focus);
     Fixture f;
-    QApplication::setActiveWindow(&f.window);
+    QVERIFY(f.Activate());
     QWidget* input = f.Open(FriendshipReading());
     Find<QLineEdit>(input, "txtName")->setText(name);
     Find<QLineEdit>(input, "txtFriendName")->setText(friendName);
@@ -150,7 +150,7 @@ void FriendshipFormsTest::validationMessagesAndFocus() {
 
 void FriendshipFormsTest::focusOrder() {
     Fixture f;
-    QApplication::setActiveWindow(&f.window);
+    QVERIFY(f.Activate());
     QWidget* input = f.Open(FriendshipReading());
     // Round the form's controls and back to the first, both ways alike.
     const QStringList order{"txtName",       "cboDate",       "cboMonth",      "cboYear",
@@ -162,7 +162,7 @@ void FriendshipFormsTest::focusOrder() {
 
 void FriendshipFormsTest::resultFocusOrder() {
     Fixture f;
-    QApplication::setActiveWindow(&f.window);
+    QVERIFY(f.Activate());
     QWidget* input = f.OpenFilled(FriendshipReading());
     Click(input, "cmdCompatibilityWithFriend");
     Settle();

@@ -86,7 +86,7 @@ void ParentFormsTest::onlyTheMothersMonthHeadingOpensAPage() {
 
 void ParentFormsTest::focusOrder() {
     Fixture f;
-    QApplication::setActiveWindow(&f.window);
+    QVERIFY(f.Activate());
     QWidget* input = f.Open(ParentReading());
     // Round the form's controls and back to the first, both ways alike.
     const QStringList order{"txtName",        "cboDate",        "cboMonth",      "cboYear",

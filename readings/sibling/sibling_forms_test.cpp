@@ -83,7 +83,7 @@ void SiblingFormsTest::validation() {
 
 void SiblingFormsTest::opensOnExitWithItsOwnFocusOrder() {
     Fixture f;
-    QApplication::setActiveWindow(&f.window);
+    QVERIFY(f.Activate());
     QWidget* input = f.Open(SiblingReading());
     // Round the form's controls and back to the first, both ways alike.
     const QStringList order{"cmdExit", "cmdCompatibilityWithSibling", "cboMonth",       "txtName",        "cboDate",
