@@ -138,11 +138,18 @@ QStringList NameProblems(QWidget* root) {
             // A label shows its '&' as a mnemonic only when it labels a control.
             expect(label, label->buddy() ? WithoutMnemonic(label->text()) : label->text());
         } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-            // On Linux Qt names a list by the entry it shows; what the list
+            // A list's value is the entry it shows. With Qt 6.4 it is named
+            // by that entry too, as Qt names its own lists on Linux; from Qt
+            // 6.5 on, which tells screen readers of the entry selected, it is
+            // named by nothing but the heading that labels it. What the list
             // is for reaches the screen reader through the labels that label
             // it (the heading over it) and its description (the whole caption).
-            expect(list, list->currentText());
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+            const QString name = AccessibleName(list);
+            if ((!name.isEmpty() && name != list->currentText()) ||
+                face->text(QAccessible::Value) != list->currentText())
+                problems.append(QStringLiteral("%1 is named '%2' with the value '%3', expected the entry '%4'")
+                                    .arg(Describe(list), name, face->text(QAccessible::Value), list->currentText()));
             QStringList labels;
             for (const auto& relation : face->relations(QAccessible::Label))
                 labels.append(relation.first->text(QAccessible::Name));

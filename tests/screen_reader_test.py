@@ -117,9 +117,11 @@ class Keyboard:
         gained = [e for e in self.recorder.events if e.gains_focus()]
         return gained[-1].source if gained else focused(self.frame)
 
-    def press_until_focus(self, name, modifiers=0, timeout=10.0):
+    def press_until_focus(self, name, modifiers=0, timeout=30.0):
         """Presses a key and waits for the focus to move; returns the object
-        that has it then (None if it stayed), and the events on the way."""
+        that has it then (None if it stayed), and the events on the way. A
+        form opened by the key may take a while on a slow or busy machine,
+        and longer in the sanitizer build."""
         mark = self.recorder.mark()
         key(name, modifiers)
         try:
