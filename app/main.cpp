@@ -10,6 +10,7 @@
 #include "app/background_settings_store.h"
 #include "app/clock.h"
 #include "app/command_line.h"
+#include "app/first_frame_record.h"
 #include "app/first_paint_probe.h"
 #include "app/ini_settings_store.h"
 #include "app/logged_message_boxes.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
     kinlume::UseProgramIcon(&window);
     kinlume::FirstPaintProbe::InstallIfAsked(&window);
+    kinlume::RecordFirstFrameIfAsked(&window);
     window.showMaximized();
     return QApplication::exec();
 }

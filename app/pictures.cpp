@@ -39,7 +39,7 @@ public:
         const QString key = QStringLiteral("kinlume-icon-%1-%2-%3").arg(size.width()).arg(size.height()).arg(mode);
         QPixmap result;
         if (QPixmapCache::find(key, &result)) return result;
-        result = ReadPng(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.kinlume.Kinlume.png").arg(source));
+        result = ReadPng(ProgramIconFile(source));
         if (result.size() != size) result = result.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal) {
             QStyleOption option;
@@ -65,6 +65,12 @@ public:
 
 }  // namespace
 
+QString ProgramIconFile(int size) {
+    return QStringLiteral(":/icons/hicolor/%1x%1/apps/org.kinlume.Kinlume.png").arg(size);
+}
+
+QList<int> ProgramIconSizes() { return {kIconSizes.begin(), kIconSizes.end()}; }
+
 QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 void UseProgramIcon(QWidget* mainWindow) {
@@ -81,11 +87,15 @@ Picture::Picture(const QString& objectName, const QString& base, int side, QWidg
     setFixedSize(side, side);
 }
 
+QString Picture::source() const {
+    return base_ + (devicePixelRatioF() > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
 void Picture::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QSize wanted = size() * ratio;
     if (drawn_.size() != wanted || drawn_.devicePixelRatio() != ratio) {
-        const QPixmap source = ReadPng(base_ + (ratio > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+        const QPixmap source = ReadPng(this->source());
         drawn_ = source.size() == wanted ? source
                                          : source.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         drawn_.setDevicePixelRatio(ratio);

@@ -9,6 +9,9 @@ namespace kinlume {
 // The program's icon, drawn for every size the desktop asks for, so that it
 // stays sharp on screens with more pixels per point.
 QIcon ProgramIcon();
+// The sizes it comes drawn at, and the file of each.
+QList<int> ProgramIconSizes();
+QString ProgramIconFile(int size);
 
 // Makes the program's icon every window's. Where Qt draws a window's title
 // bar itself (on Wayland) the icon is part of the first frame and is set at
@@ -23,6 +26,8 @@ void UseProgramIcon(QWidget* mainWindow);
 class Picture final : public QWidget {
 public:
     Picture(const QString& objectName, const QString& base, int side, QWidget* parent);
+    // The PNG the picture is drawn from at the widget's screen density.
+    QString source() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

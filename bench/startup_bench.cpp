@@ -14,13 +14,16 @@
 // configuration and a font. Start-up time is held against that window, peak
 // memory against the bare one.
 //
-// Given an instruction goal, each of the three is also run a few times under
-// valgrind's callgrind, which counts the instructions from the process's
-// start to the moment it asks to quit, right after its first paint: unlike
-// times, the counts hardly vary on a busy machine (by about 0.1 %). Their
-// ratio to the window with one line of text is held against the goal.
+// Given an instruction goal, Kinlume is also run a few times under valgrind's
+// callgrind, which counts the instructions from the process's start to the
+// moment it asks to quit, right after its first paint: unlike times, the
+// counts hardly vary on a busy machine (by about 0.1 %). They are held
+// against the floor of Kinlume's own first frame: the texts window, which
+// draws the texts Kinlume recorded at its first paint in a start of its own,
+// in the same fonts at the same places, with and without the window
+// pictures. The window with one line of text is counted too, for reference.
 //
-// Usage: startup_bench <kinlume> <bare_window> [runs] [instruction goal]
+// Usage: startup_bench <kinlume> <bare_window> <texts_window> [runs] [instruction goal]
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -84,7 +87,8 @@ double CountedInstructions(const std::filesystem::path& dump) {
 
 // One start of `program` in a home of its own; fails loudly when the program
 // does not come up cleanly.
-Sample RunOnce(const std::string& program, const char* argument = nullptr, Run run = Run::Timed) {
+Sample RunOnce(const std::string& program, const std::vector<std::string>& arguments = {}, Run run = Run::Timed,
+               const std::string& frameRecord = {}) {
     char pattern[] = "/tmp/kinlume-bench-XXXXXX";
     if (!mkdtemp(pattern)) Fail("cannot make a temporary folder");
     const std::filesystem::path home(pattern);
@@ -99,7 +103,7 @@ Sample RunOnce(const std::string& program, const char* argument = nullptr, Run r
 
     std::vector<std::string> env;
     const std::vector<std::string> replaced{"XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "KINLUME_MESSAGE_LOG=",
-                                            "KINLUME_QUIT_AFTER_FIRST_PAINT="};
+                                            "KINLUME_QUIT_AFTER_FIRST_PAINT=", "KINLUME_FIRST_FRAME_RECORD="};
     for (char** entry = environ; *entry; ++entry) {
         const std::string text(*entry);
         if (std::none_of(replaced.begin(), replaced.end(),
@@ -110,6 +114,7 @@ Sample RunOnce(const std::string& program, const char* argument = nullptr, Run r
     env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
     env.push_back("KINLUME_MESSAGE_LOG=" + (home / "messages.log").string());
     env.push_back("KINLUME_QUIT_AFTER_FIRST_PAINT=1");
+    if (!frameRecord.empty()) env.push_back("KINLUME_FIRST_FRAME_RECORD=" + frameRecord);
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
@@ -132,7 +137,7 @@ Sample RunOnce(const std::string& program, const char* argument = nullptr, Run r
         command = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + dump.string(),
                    "--dump-before=QCoreApplication::quit()"};
     command.push_back(program);
-    if (argument) command.emplace_back(argument);
+    command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : command) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -208,12 +213,14 @@ bool Report(const char* figure, double value, const char* unit, double goal) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) Fail("usage: startup_bench <kinlume> <bare_window> [runs] [instruction goal]");
+    if (argc < 4) Fail("usage: startup_bench <kinlume> <bare_window> <texts_window> [runs] [instruction goal]");
     const std::string kinlume = argv[1];
     const std::string bare = argv[2];
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
-    const double instructionGoal = argc > 4 ? std::atof(argv[4]) : 0;
+    const std::string texts = argv[3];
+    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 20;
+    const double instructionGoal = argc > 5 ? std::atof(argv[5]) : 0;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::vector<std::string> withText{"--with-text"};
 
     // Two unmeasured starts each warm the disk cache and the font cache.
     for (int i = 0; i < 2; ++i) {
@@ -231,7 +238,7 @@ int main(int argc, char* argv[]) {
             b = RunOnce(bare);
             k = RunOnce(kinlume);
         }
-        const Sample t = RunOnce(bare, "--with-text");
+        const Sample t = RunOnce(bare, withText);
         kinlumeMs.push_back(k.startupMs);
         bareMs.push_back(b.startupMs);
         textMs.push_back(t.startupMs);
@@ -239,34 +246,47 @@ int main(int argc, char* argv[]) {
         bareMb.push_back(b.peakMb);
         textMb.push_back(t.peakMb);
     }
-    std::vector<double> kinlumeCount, bareCount, textCount;
-    for (int i = 0; instructionGoal > 0 && i < kCountedRuns; ++i) {
-        kinlumeCount.push_back(RunOnce(kinlume, nullptr, Run::Counted).instructions);
-        bareCount.push_back(RunOnce(bare, nullptr, Run::Counted).instructions);
-        textCount.push_back(RunOnce(bare, "--with-text", Run::Counted).instructions);
+
+    std::vector<double> kinlumeCount, textCount, floorCount, picturesCount;
+    if (instructionGoal > 0) {
+        // Kinlume's first frame on this display, as the texts window draws it.
+        char folder[] = "/tmp/kinlume-frame-XXXXXX";
+        if (!mkdtemp(folder)) Fail("cannot make a temporary folder");
+        const std::string record = std::string(folder) + "/first-frame";
+        RunOnce(kinlume, {}, Run::Timed, record);
+        for (int i = 0; i < kCountedRuns; ++i) {
+            kinlumeCount.push_back(RunOnce(kinlume, {}, Run::Counted).instructions);
+            textCount.push_back(RunOnce(bare, withText, Run::Counted).instructions);
+            floorCount.push_back(RunOnce(texts, {"--frame", record}, Run::Counted).instructions);
+            picturesCount.push_back(RunOnce(texts, {"--frame", record, "--with-pictures"}, Run::Counted).instructions);
+        }
+        std::filesystem::remove_all(folder);
     }
 
     std::printf("Start-up, %d alternating runs each on the %s platform (process start to first paint):\n", runs,
                 platform && *platform ? platform : "default");
-    const bool counted = !kinlumeCount.empty();
-    auto row = [counted](const char* name, const std::vector<double>& ms, const std::vector<double>& mb,
-                         const std::vector<double>& count) {
-        std::printf("  %-36s median %7.1f ms   min %7.1f ms   peak resident %6.1f MB", name, Median(ms),
+    auto row = [](const char* name, const std::vector<double>& ms, const std::vector<double>& mb) {
+        std::printf("  %-36s median %7.1f ms   min %7.1f ms   peak resident %6.1f MB\n", name, Median(ms),
                     *std::min_element(ms.begin(), ms.end()), Median(mb));
-        if (counted) std::printf("   %7.1f M instructions", Median(count) / 1e6);
-        std::printf("\n");
     };
-    row("kinlume", kinlumeMs, kinlumeMb, kinlumeCount);
-    row("bare window", bareMs, bareMb, bareCount);
-    row("bare window with one line of text", textMs, textMb, textCount);
-    if (counted)
-        std::printf("  (instructions: median of %d runs under callgrind; kinlume / bare window %.2f x)\n",
-                    kCountedRuns, Median(kinlumeCount) / Median(bareCount));
+    row("kinlume", kinlumeMs, kinlumeMb);
+    row("bare window", bareMs, bareMb);
+    row("bare window with one line of text", textMs, textMb);
     bool pass = Report("start-up time ratio, kinlume / one line of text", Median(kinlumeMs) / Median(textMs), "",
                        1.25);
     pass &= Report("peak memory ratio, kinlume / bare window", Median(kinlumeMb) / Median(bareMb), "", 1.2);
-    if (counted)
-        pass &= Report("instructions ratio, kinlume / one line of text", Median(kinlumeCount) / Median(textCount), "",
+    if (instructionGoal > 0) {
+        std::printf("Instructions to the first paint, median of %d runs under callgrind:\n", kCountedRuns);
+        const double floor = Median(picturesCount);
+        auto count = [floor](const char* name, const std::vector<double>& counted) {
+            std::printf("  %-52s %7.1f M  (%.3f x the floor)\n", name, Median(counted) / 1e6, Median(counted) / floor);
+        };
+        count("kinlume", kinlumeCount);
+        count("its first frame's texts alone", floorCount);
+        count("its first frame's texts and pictures (the floor)", picturesCount);
+        count("bare window with one line of text", textCount);
+        pass &= Report("instructions ratio, kinlume / its frame's floor", Median(kinlumeCount) / floor, "",
                        instructionGoal);
+    }
     return pass ? 0 : 1;
 }

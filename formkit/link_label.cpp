@@ -43,21 +43,52 @@ LinkLabel::Measured LinkLabel::measured() const {
     return now;
 }
 
+void LinkLabel::checkKeptAnswers() const {
+    Measured now = measured();
+    if (now == heightsFor_) return;
+    heightsFor_ = std::move(now);
+    heights_.clear();
+    lineSize_ = QSize();
+}
+
 int LinkLabel::heightForWidth(int width) const {
     // A label is laid out no narrower than its least width and no wider than
     // its greatest, whatever room its place in a layout has.
     width = std::clamp(width, minimumWidth(), std::max(minimumWidth(), maximumWidth()));
-    Measured now = measured();
-    if (!(now == heightsFor_)) {
-        heightsFor_ = std::move(now);
-        heights_.clear();
-    }
+    checkKeptAnswers();
     const auto kept = heights_.constFind(width);
     if (kept != heights_.cend()) return *kept;
     const int height = QLabel::heightForWidth(width);
     heights_.insert(width, height);
     return height;
 }
+
+bool LinkLabel::isOnePlainLine() const {
+    // Rich text, a text that can be selected or take the focus is laid out as
+    // a document; a frame, margin, indent or mnemonic changes the measure.
+    const bool plain = textFormat() == Qt::PlainText ||
+                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    return plain && !text().isEmpty() && !wordWrap() && focusPolicy() == Qt::NoFocus &&
+           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           frameWidth() == 0 && margin() == 0 && buddy() == nullptr && !text().contains(QLatin1Char('\t'));
+}
+
+QSize LinkLabel::sizeHint() const {
+    if (!isOnePlainLine()) return QLabel::sizeHint();
+    checkKeptAnswers();
+    if (!lineSize_.isValid()) {
+        ensurePolished();
+        // As QLabel measures one line: left to right in ample room, which
+        // is the text's own size whatever its alignment.
+        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text());
+        const QMargins margins = contentsMargins();
+        lineSize_ = (bounds.size() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+                        .expandedTo(minimumSize());
+    }
+    return lineSize_;
+}
+
+QSize LinkLabel::minimumSizeHint() const { return isOnePlainLine() ? sizeHint() : QLabel::minimumSizeHint(); }
 
 void LinkLabel::focusInEvent(QFocusEvent* event) {
     // A label that first takes the focus would lay its text out again as a

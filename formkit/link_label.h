@@ -26,6 +26,12 @@ public:
     // are kept while nothing they depend on changes. The width asked about is
     // first brought within the label's least and greatest widths.
     int heightForWidth(int width) const override;
+    // A label's layout asks for its size and its least size, and QLabel
+    // measures its text three times to answer: as wrapped, as one line, and
+    // at no width at all. A label of one plain line has the same answer to
+    // all three, so it is measured once and kept.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void clicked();
@@ -54,11 +60,16 @@ private:
         bool operator==(const Measured&) const = default;
     };
     Measured measured() const;
+    // Forgets the kept answers if anything they depend on has changed.
+    void checkKeptAnswers() const;
+    // Whether QLabel would lay the text out as one line of plain text.
+    bool isOnePlainLine() const;
 
     bool link_;
     bool covered_ = false;
     mutable Measured heightsFor_;
     mutable QHash<int, int> heights_;
+    mutable QSize lineSize_;
 };
 
 // Puts every link under `root` that can be seen into the Tab order, for

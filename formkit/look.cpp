@@ -17,14 +17,25 @@ int TwipsToPixels(int twips, const QWidget* onScreenOf) {
     return qRound(twips * dpi / 1440.0);
 }
 
+namespace {
+
+// The family the windows' text is drawn in. Asked for by a family that is
+// installed, a font is found straight away; a list of families, or one that
+// is missing, first sends every font through fontconfig's search for a
+// substitute. Looking the family up in the list of installed ones costs less
+// than asking whether it is installed, which resolves it as an alias first.
+QStringList ProgramFamilies() {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")})
+        if (installed.contains(family)) return {family};
+    // Neither is there: the desktop's sans serif, whatever it is.
+    return {QStringLiteral("Sans Serif")};
+}
+
+}  // namespace
+
 QFont ProgramFont(qreal pointSize, bool bold) {
-    // Asking for a family that is not installed costs a search for a
-    // substitute in every font the windows use, so Verdana is asked for only
-    // where it is there.
-    static const QStringList families = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
-                                            ? QStringList{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                                                          QStringLiteral("Sans Serif")}
-                                            : QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
+    static const QStringList families = ProgramFamilies();
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(pointSize);

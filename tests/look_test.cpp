@@ -5,6 +5,8 @@
 // those three screens, and scrolling only its body on a yet smaller one.
 // The suite runs this test as it is, at QT_SCALE_FACTOR=1.5 and at
 // QT_FONT_DPI=144.
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -241,6 +243,25 @@ class LookTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { light_ = QApplication::palette(); }
+
+    // The windows' font is asked for by one family that is installed, so
+    // that no font goes through a search for a substitute; where neither
+    // Verdana nor DejaVu Sans is, by the desktop's sans serif.
+    void programFontIsOneInstalledFamily() {
+        const QFont font = ProgramFont(9);
+        QCOMPARE(font.families().size(), 1);
+        const QString family = font.families().front();
+        const QStringList installed = QFontDatabase::families();
+        if (installed.contains(QStringLiteral("Verdana")))
+            QCOMPARE(family, QStringLiteral("Verdana"));
+        else if (installed.contains(QStringLiteral("DejaVu Sans")))
+            QCOMPARE(family, QStringLiteral("DejaVu Sans"));
+        else
+            QCOMPARE(family, QStringLiteral("Sans Serif"));
+        if (installed.contains(family)) QCOMPARE(QFontInfo(font).family(), family);
+        QVERIFY(ProgramFont(12, true).bold());
+        QCOMPARE(ProgramFont(8.25).pointSizeF(), 8.25);
+    }
     void cleanup() { QApplication::setPalette(light_); }
 
     void contrast_data() {
