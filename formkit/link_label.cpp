@@ -38,23 +38,67 @@ LinkLabel::Measured LinkLabel::measured() const {
     now.mnemonic = buddy() != nullptr;
     now.frameWidth = frameWidth();
     now.contentsMargins = contentsMargins();
-    now.minimumWidth = minimumWidth();
+    now.minimumSize = minimumSize();
+    now.maximumWidth = maximumWidth();
     now.dpi = logicalDpiY();
     return now;
 }
 
 void LinkLabel::checkKeptAnswers() const {
     Measured now = measured();
-    if (now == heightsFor_) return;
-    heightsFor_ = std::move(now);
+    if (now == sizesFor_) return;
+    sizesFor_ = std::move(now);
+    sizes_.clear();
     heights_.clear();
-    lineSize_ = QSize();
+}
+
+bool LinkLabel::isPlainText() const {
+    // Rich text, a text that can be selected or take the focus is laid out as
+    // a document; a frame, margin, indent or mnemonic adds to the measure.
+    const bool plain = textFormat() == Qt::PlainText ||
+                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    return plain && !text().isEmpty() && focusPolicy() == Qt::NoFocus &&
+           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           frameWidth() == 0 && margin() == 0 && indent() <= 0 && buddy() == nullptr &&
+           !text().contains(QLatin1Char('\t'));
+}
+
+QSize LinkLabel::sizeForWidth(int width) const {
+    // Measured as QLabel measures plain text: at the width asked for but no
+    // narrower than the least width; at no width asked, a wrapped text at
+    // about 80 characters (or less, if it then fits in few lines) and a
+    // single line in ample room.
+    // A line that does not wrap is as long as its text, whatever the room.
+    if (!wordWrap())
+        width = -1;
+    else if (minimumWidth() > 0)
+        width = std::max(width, minimumWidth());
+    checkKeptAnswers();
+    const auto kept = sizes_.constFind(width);
+    if (kept != sizes_.cend()) return *kept;
+
+    const QFontMetrics metrics = fontMetrics();
+    const QMargins margins = contentsMargins();
+    const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const bool tryWidth = width < 0 && wordWrap();
+    int room = tryWidth ? std::min(metrics.averageCharWidth() * 80, maximumWidth()) : width < 0 ? 2000 : width;
+    room -= margins.left() + margins.right();
+    QRect bounds = metrics.boundingRect(0, 0, room, 2000, flags, text());
+    if (tryWidth && bounds.height() < 4 * metrics.lineSpacing() && bounds.width() > room / 2)
+        bounds = metrics.boundingRect(0, 0, room / 2, 2000, flags, text());
+    if (tryWidth && bounds.height() < 2 * metrics.lineSpacing() && bounds.width() > room / 4)
+        bounds = metrics.boundingRect(0, 0, room / 4, 2000, flags, text());
+    const QSize size = (bounds.size() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+                           .expandedTo(minimumSize());
+    sizes_.insert(width, size);
+    return size;
 }
 
 int LinkLabel::heightForWidth(int width) const {
     // A label is laid out no narrower than its least width and no wider than
     // its greatest, whatever room its place in a layout has.
     width = std::clamp(width, minimumWidth(), std::max(minimumWidth(), maximumWidth()));
+    if (isPlainText()) return sizeForWidth(width).height();
     checkKeptAnswers();
     const auto kept = heights_.constFind(width);
     if (kept != heights_.cend()) return *kept;
@@ -63,32 +107,20 @@ int LinkLabel::heightForWidth(int width) const {
     return height;
 }
 
-bool LinkLabel::isOnePlainLine() const {
-    // Rich text, a text that can be selected or take the focus is laid out as
-    // a document; a frame, margin, indent or mnemonic changes the measure.
-    const bool plain = textFormat() == Qt::PlainText ||
-                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-    return plain && !text().isEmpty() && !wordWrap() && focusPolicy() == Qt::NoFocus &&
-           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
-           frameWidth() == 0 && margin() == 0 && buddy() == nullptr && !text().contains(QLatin1Char('\t'));
-}
-
 QSize LinkLabel::sizeHint() const {
-    if (!isOnePlainLine()) return QLabel::sizeHint();
-    checkKeptAnswers();
-    if (!lineSize_.isValid()) {
-        ensurePolished();
-        // As QLabel measures one line: left to right in ample room, which
-        // is the text's own size whatever its alignment.
-        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text());
-        const QMargins margins = contentsMargins();
-        lineSize_ = (bounds.size() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
-                        .expandedTo(minimumSize());
-    }
-    return lineSize_;
+    if (!isPlainText()) return QLabel::sizeHint();
+    ensurePolished();
+    return sizeForWidth(-1);
 }
 
-QSize LinkLabel::minimumSizeHint() const { return isOnePlainLine() ? sizeHint() : QLabel::minimumSizeHint(); }
+QSize LinkLabel::minimumSizeHint() const {
+    if (!isPlainText()) return QLabel::minimumSizeHint();
+    ensurePolished();
+    // The width of the longest word (of the line, unwrapped) and the height
+    // of one line, or of the whole text if that is less.
+    const int height = std::min(sizeForWidth(QWIDGETSIZE_MAX).height(), sizeForWidth(-1).height());
+    return {sizeForWidth(0).width(), height};
+}
 
 void LinkLabel::focusInEvent(QFocusEvent* event) {
     // A label that first takes the focus would lay its text out again as a

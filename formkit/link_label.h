@@ -21,15 +21,13 @@ public:
     bool isCovered() const { return covered_; }
     void setCovered(bool covered);
 
-    // Layouts ask a wrapped label for its height at the same few widths again
-    // and again, and each answer lays the whole text out anew; the answers
-    // are kept while nothing they depend on changes. The width asked about is
+    // Layouts ask a label for its size, its least size and, if it wraps,
+    // its height at a few widths, again and again; QLabel lays the whole
+    // text out for each answer, and for its size hints three to five times.
+    // A label of plain text measures it once for each width and keeps the
+    // answers while nothing they depend on changes. The width asked about is
     // first brought within the label's least and greatest widths.
     int heightForWidth(int width) const override;
-    // A label's layout asks for its size and its least size, and QLabel
-    // measures its text three times to answer: as wrapped, as one line, and
-    // at no width at all. A label of one plain line has the same answer to
-    // all three, so it is measured once and kept.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -43,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What a height for a width depends on besides the width.
+    // What a size for a width depends on besides the width.
     struct Measured {
         QString text;
         QFont font;
@@ -55,21 +53,27 @@ private:
         bool mnemonic = false;
         int frameWidth = 0;
         QMargins contentsMargins;
-        int minimumWidth = 0;
+        QSize minimumSize;
+        int maximumWidth = 0;
         int dpi = 0;
         bool operator==(const Measured&) const = default;
     };
     Measured measured() const;
-    // Forgets the kept answers if anything they depend on has changed.
+    // Forgets the kept sizes if anything they depend on has changed.
     void checkKeptAnswers() const;
-    // Whether QLabel would lay the text out as one line of plain text.
-    bool isOnePlainLine() const;
+    // Whether QLabel would draw the text as plain text, measured by the
+    // text's size alone.
+    bool isPlainText() const;
+    // The label's size for a width (-1 for its own choice), as QLabel
+    // measures plain text.
+    QSize sizeForWidth(int width) const;
 
     bool link_;
     bool covered_ = false;
-    mutable Measured heightsFor_;
+    mutable Measured sizesFor_;
+    mutable QHash<int, QSize> sizes_;
+    // Heights of a label that QLabel measures itself.
     mutable QHash<int, int> heights_;
-    mutable QSize lineSize_;
 };
 
 // Puts every link under `root` that can be seen into the Tab order, for

@@ -3,6 +3,7 @@
 // that moves the text, or the windows' layouts would place it elsewhere.
 #include <QLabel>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "formkit/link_label.h"
@@ -32,7 +33,12 @@ struct Pair {
         QCOMPARE(link->sizeHint(), plain->sizeHint());
         QCOMPARE(link->minimumSizeHint(), plain->minimumSizeHint());
         if (plain->wordWrap())
-            for (int width : {120, 300, 640}) QCOMPARE(link->heightForWidth(width), plain->heightForWidth(width));
+            for (int width : {120, 300, 640}) {
+                // LinkLabel brings the width within the label's own bounds first.
+                const int within = std::clamp(width, plain->minimumWidth(),
+                                              std::max(plain->minimumWidth(), plain->maximumWidth()));
+                QCOMPARE(link->heightForWidth(width), plain->heightForWidth(within));
+            }
     }
 };
 
@@ -62,6 +68,24 @@ private slots:
         QTest::newRow("rich text") << QStringLiteral("<b>Rich</b> text") << Setup([](QLabel*) {});
         QTest::newRow("takes the focus") << caption << Setup([](QLabel* l) { l->setFocusPolicy(Qt::TabFocus); });
         QTest::newRow("tab") << QStringLiteral("a\tb") << Setup([](QLabel*) {});
+        const QString welcome = QStringLiteral(
+            "Welcome to Kinlume. Take the test today and know the kind of relationship you share with your "
+            "friends, parents, brothers and sisters. Maybe knowing more about each other will help you get along.");
+        QTest::newRow("wrapped, fixed width") << welcome << Setup([](QLabel* l) {
+            l->setWordWrap(true);
+            l->setFont(ProgramFont(8.25, true));
+            l->setAlignment(Qt::AlignCenter);
+            l->setFixedWidth(640);
+        });
+        QTest::newRow("wrapped, least width and height") << welcome << Setup([](QLabel* l) {
+            l->setWordWrap(true);
+            l->setMinimumSize(200, 80);
+        });
+        QTest::newRow("wrapped, narrow greatest width") << welcome << Setup([](QLabel* l) {
+            l->setWordWrap(true);
+            l->setMaximumWidth(150);
+        });
+        QTest::newRow("short wrapped") << QStringLiteral("Two words") << Setup([](QLabel* l) { l->setWordWrap(true); });
         QTest::newRow("wrapped") << QStringLiteral("Welcome to Kinlume. Take the test today and know the kind of "
                                                    "relationship you share with your friends.")
                                  << Setup([](QLabel* l) {
