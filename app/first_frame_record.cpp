@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QUrl>
+#include <initializer_list>
+#include <utility>
 
 #include "app/first_frame.h"
 #include "app/pictures.h"
@@ -37,11 +39,12 @@ QString Colour(const QWidget* widget, QPalette::ColorRole role) {
     return widget->palette().color(role).name(QColor::HexArgb);
 }
 
-QString ButtonFlags(const QPushButton* button) {
-    QString flags;
-    if (button->autoDefault()) flags += QLatin1Char('d');
-    if (button->hasFocus()) flags += QLatin1Char('k');
-    return flags.isEmpty() ? QStringLiteral("-") : flags;
+// A widget's flags as one field: the letters of those that hold, or "-".
+QString Flags(std::initializer_list<std::pair<bool, char>> flags) {
+    QString field;
+    for (const auto& [holds, letter] : flags)
+        if (holds) field += QLatin1Char(letter);
+    return field.isEmpty() ? QStringLiteral("-") : field;
 }
 
 // Everything `widget` and its children draw, in the order they are painted.
@@ -56,16 +59,16 @@ void Record(const QWidget* widget, const QWidget* window, QTextStream& out) {
     if (widget != window && widget->autoFillBackground())
         out << "fill\t" << Place(widget, window) << '\t' << Colour(widget, widget->backgroundRole()) << '\n';
     if (auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty()) {
-        QString flags;
-        if (label->wordWrap()) flags += QLatin1Char('w');
-        if (label->focusPolicy() != Qt::NoFocus) flags += QLatin1Char('f');
         out << "label\t" << Place(label, window) << '\t' << FontOf(label->font()) << '\t'
             << Colour(label, label->foregroundRole()) << '\t' << int(label->alignment()) << '\t'
-            << (flags.isEmpty() ? QStringLiteral("-") : flags) << '\t' << Encoded(label->text()) << '\n';
+            << Flags({{label->wordWrap(), 'w'}, {label->focusPolicy() != Qt::NoFocus, 'f'}}) << '\t'
+            << Encoded(label->text()) << '\n';
     } else if (auto* button = qobject_cast<const QPushButton*>(widget)) {
         out << "button\t" << Place(button, window) << '\t' << FontOf(button->font()) << '\t'
             << Colour(button, QPalette::ButtonText) << '\t' << Colour(button, QPalette::Button) << '\t'
-            << Colour(button, QPalette::Window) << '\t' << ButtonFlags(button) << '\t' << Encoded(button->text()) << '\n';
+            << Colour(button, QPalette::Window) << '\t'
+            << Flags({{button->autoDefault(), 'd'}, {button->hasFocus(), 'k'}}) << '\t' << Encoded(button->text())
+            << '\n';
     } else if (auto* picture = dynamic_cast<const Picture*>(widget)) {
         out << "picture\t" << Place(picture, window) << '\t' << Encoded(picture->source()) << '\n';
     }

@@ -20,11 +20,18 @@ namespace {
 
 QString Decoded(const QString& field) { return QString::fromUtf8(QByteArray::fromPercentEncoding(field.toLatin1())); }
 
+// A font asked for by one family, as Kinlume asks for its own.
+QFont FamilyFont(const QString& family, qreal pointSize) {
+    QFont font;
+    font.setFamilies({family});
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
 // "<family> <point size> <weight> <underline>"
 QFont FontFrom(const QString& field) {
     const QStringList parts = field.split(QLatin1Char(' '));
-    QFont font(Decoded(parts.value(0)));
-    font.setPointSizeF(parts.value(1).toDouble());
+    QFont font = FamilyFont(Decoded(parts.value(0)), parts.value(1).toDouble());
     font.setWeight(static_cast<QFont::Weight>(parts.value(2).toInt()));
     font.setUnderline(parts.value(3) == QLatin1String("1"));
     return font;
@@ -46,7 +53,8 @@ QPixmap Png(const QString& path, const QSize& size, qreal ratio) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     QPixmap pixmap = QPixmap::fromImage(reader.read());
-    if (pixmap.size() != size * ratio) pixmap = pixmap.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (pixmap.size() != size * ratio)
+        pixmap = pixmap.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
@@ -75,10 +83,10 @@ private:
 
 // How many fields each kind of line has; see app/first_frame_record.h.
 int FieldCount(const QString& kind) {
-    static const QHash<QString, int> counts{{QStringLiteral("window"), 4}, {QStringLiteral("font"), 3}, {QStringLiteral("icon"), 3},
-                                           {QStringLiteral("menu"), 3},   {QStringLiteral("fill"), 6},
-                                           {QStringLiteral("label"), 10}, {QStringLiteral("button"), 11},
-                                           {QStringLiteral("picture"), 6}};
+    static const QHash<QString, int> counts{
+        {QStringLiteral("window"), 4}, {QStringLiteral("font"), 3},    {QStringLiteral("icon"), 3},
+        {QStringLiteral("menu"), 3},   {QStringLiteral("fill"), 6},    {QStringLiteral("label"), 10},
+        {QStringLiteral("button"), 11}, {QStringLiteral("picture"), 6}};
     return counts.value(kind, -1);
 }
 
@@ -93,10 +101,7 @@ std::unique_ptr<QMainWindow> BuildFloorWindow(const QString& path, bool withPict
     for (const QString& line : lines) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() < 3 || fields[0] != QLatin1String("font")) continue;
-        QFont font;
-        font.setFamilies({Decoded(fields[1])});
-        font.setPointSizeF(fields[2].toDouble());
-        QApplication::setFont(font);
+        QApplication::setFont(FamilyFont(Decoded(fields[1]), fields[2].toDouble()));
     }
     auto owned = std::make_unique<QMainWindow>();
     QMainWindow& window = *owned;

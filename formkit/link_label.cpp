@@ -64,11 +64,11 @@ bool LinkLabel::isPlainText() const {
 }
 
 QSize LinkLabel::sizeForWidth(int width) const {
-    // Measured as QLabel measures plain text: at the width asked for but no
-    // narrower than the least width; at no width asked, a wrapped text at
-    // about 80 characters (or less, if it then fits in few lines) and a
-    // single line in ample room.
-    // A line that does not wrap is as long as its text, whatever the room.
+    // Measured as QLabel measures plain text: a wrapped text at the width
+    // asked for but no narrower than the least width, or with no width asked
+    // at about 80 characters (less, if it then fits in few lines); a line
+    // that does not wrap is as long as its text, whatever the room, so it is
+    // measured once for every width.
     if (!wordWrap())
         width = -1;
     else if (minimumWidth() > 0)
