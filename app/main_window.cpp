@@ -25,6 +25,7 @@
 #include "formkit/help_menus.h"
 #include "formkit/link_label.h"
 #include "formkit/look.h"
+#include "formkit/mnemonic_keys.h"
 #include "formkit/pointer_frame.h"
 #include "formkit/reading_form.h"
 #include "formkit/web_links.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(ReadingsState& state, MessageBoxes& messages, QWidget* pa
     : QMainWindow(parent), clipboardGuard_(new ClipboardGuard(this)), services_{messages, *clipboardGuard_, *this} {
     InstallWindowAccessibility();
     InstallAccessibilityEventFilters();
+    InstallMnemonicKeys();
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(kMainCaption);
     for (Reading reading : kAllReadings) {

@@ -44,6 +44,7 @@ private slots:
     void runFromTheFileMenu();
     void backAndExit();
     void enterAndEscPressExit();
+    void altLetterPressesTheButtonOverTheMenu();
     void resultOpensWithFocusOnBack();
     void profileBoxesAreReadOnly();
     void formsMadeAheadMatchFormsMadeOnTheSpot();
@@ -115,6 +116,33 @@ void ReadingFormTest::links() {
         Click(about, "cmdOK");
         Settle();
     }
+}
+
+// Alt with a button's letter presses the button of the part the focus is in,
+// though a menu there has the same letter ("&File" beside "&Friendship
+// Compatibility Test", or beside "Get My Compatibility With My &Friend").
+void ReadingFormTest::altLetterPressesTheButtonOverTheMenu() {
+    Fixture f;
+    QVERIFY(f.Activate());
+    auto* chooser = Find<QPushButton>(&f.window, QStringLiteral("cmdSelectOption_%1").arg(current_.chooser));
+    chooser->setFocus();
+    const auto letterOf = [](const QPushButton* button) {
+        return QKeySequence::mnemonic(button->text())[0].key();
+    };
+    QTest::keyClick(QApplication::focusWidget(), letterOf(chooser), Qt::AltModifier);
+    QTRY_COMPARE((Settle(), VisibleReadingForms(f.window)), QStringList{current_.input});
+    QVERIFY(!f.window.menuBar()->activeAction());
+
+    QWidget* input = f.Form(current_.input);
+    const auto* run = Find<QPushButton>(input, current_.runButton);
+    // The sibling reading's button has no letter of its own.
+    if (!run->text().contains(QLatin1Char('&'))) return;
+    for (const QString& box : current_.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
+    QWidget* typingIn = QApplication::focusWidget();
+    QVERIFY(typingIn && input->isAncestorOf(typingIn));
+    QTest::keyClick(typingIn, letterOf(run), Qt::AltModifier);
+    QTRY_COMPARE((Settle(), VisibleReadingForms(f.window)), QStringList{current_.result});
+    QVERIFY(f.messages.shown.isEmpty());
 }
 
 void ReadingFormTest::runFromTheFileMenu() {
