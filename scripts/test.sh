@@ -24,7 +24,10 @@ run_suite() {
     configure_and_build "$dir" -DKINLUME_WERROR=ON "$@"
     # On a session bus of its own, which ends with the run: without one, every
     # program that starts on X would launch a bus of its own and leave it behind.
-    (cd "$dir" && dbus-run-session -- ctest --output-on-failure --timeout 900)
+    # Tests run side by side, one more than the cores: each has a display, a
+    # bus and a home of its own, and the longest spend most of their time
+    # waiting on a screen reader.
+    (cd "$dir" && dbus-run-session -- ctest --output-on-failure --timeout 900 --parallel "$(($(nproc) + 1))")
 }
 
 # Each stage says how long it took.

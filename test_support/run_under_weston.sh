@@ -11,7 +11,10 @@ set -euo pipefail
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 socket=wayland-kinlume
-XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman --socket="$socket" --shell=kiosk-shell.so \
+# weston's desktop shell, as its users have it: weston 16's kiosk shell
+# (Debian unstable) crashes inside its own request handler as a window that
+# has just painted is destroyed, which any client may do.
+XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman --socket="$socket" --shell=desktop-shell.so \
     --width=1280 --height=1024 --idle-time=0 --no-config --log="$runtime/weston.log" &
 weston=$!
 trap 'kill "$weston" 2>/dev/null; wait "$weston" 2>/dev/null; rm -rf "$runtime"' EXIT

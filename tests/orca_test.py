@@ -9,7 +9,9 @@ OUTPUT: '...'"); each key pressed here waits for what Orca has to say to
 it, and the test holds Orca's words to what a user needs to hear, once and
 in order. Orca runs once per user, so the test waits for any other run of
 it to end, and skips (status 77) where the user's own Orca is running
-rather than stop it.
+rather than stop it; under CI=true that is a failure, which says why.
+Orcas of other system roots on the same machine (containers, build roots)
+share the process list but not the session, and are no concern of this one.
 """
 
 import fcntl
@@ -22,11 +24,15 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support"))
+TEST_SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support")
+sys.path.insert(0, TEST_SUPPORT)
 from atspi_driver import ALT, SHIFT, Program, check, failures, finish, key, pump  # noqa: E402
+from same_root import same_root_pids  # noqa: E402
 
 # The exit status for a skipped test (tests/CMakeLists.txt).
 SKIPPED = 77
+# Under CI a test that cannot run has failed: a check skipped there is lost.
+IN_CI = os.environ.get("CI") == "true"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{.*)?$", re.M)
 # Words Orca says for a key itself ("tab ", "left shift "): not about the program.
 KEY_ECHO = re.compile(r"^(tab|left shift|left alt|return|escape|space|down|up|home|end|page down|page up|dash|plus"
@@ -47,6 +53,9 @@ class Orca:
         # this test) find as Orca.
         launcher = os.path.join(work, "launcher", "orca")
         os.makedirs(os.path.dirname(launcher))
+        # Orca refuses to start beside another Orca of the same user, which
+        # it looks for with pgrep; it is given one that sees only this root's.
+        os.symlink(os.path.join(TEST_SUPPORT, "same_root.py"), os.path.join(work, "launcher", "pgrep"))
         with open(launcher, "w", encoding="utf-8") as script:
             script.write("#!/usr/bin/python3\n"
                          "import runpy, sys\n"
@@ -55,9 +64,10 @@ class Orca:
                          "runpy.run_path(sys.argv[0], run_name='__main__')\n" % shutil.which("orca"))
         os.chmod(launcher, 0o755)
         # Through a pseudo-terminal the log is written line by line.
+        environment = dict(os.environ, PATH=os.path.dirname(launcher) + os.pathsep + os.environ.get("PATH", ""))
         self.process = subprocess.Popen(
             ["script", "-q", "-f", "-e", "-c", "%s -u %s --debug-file=/dev/stdout" % (launcher, prefs), self.log],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=environment)
         self.pids = []
 
     def started(self):
@@ -158,9 +168,9 @@ def date_list(label, entry=None, purpose=None):
 
 
 def running_orcas():
-    """The Orca processes of this user, as Orca itself finds them."""
-    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE, text=True)
-    return [int(pid) for pid in found.stdout.split()]
+    """The Orca processes of this user in this system root, as Orca itself
+    finds them."""
+    return same_root_pids(["-u", str(os.getuid()), "-x", "orca"])
 
 
 def wait_for_turn():
@@ -401,8 +411,9 @@ def main():
     turn = wait_for_turn()
     if running_orcas():
         print("Orca is already running for this user, as a screen reader in use; this test needs one of its own "
-              "and leaves that one alone: skipped")
-        return SKIPPED
+              "and leaves that one alone: " + ("a failure under CI, where nothing else may run Orca" if IN_CI
+                                               else "skipped"))
+        return 1 if IN_CI else SKIPPED
     with turn, tempfile.TemporaryDirectory() as work:
         orca = Orca(work)
         program = None
