@@ -36,7 +36,10 @@ IN_CI = os.environ.get("CI") == "true"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{.*)?$", re.M)
 # Words Orca says for a key itself ("tab ", "left shift "): not about the program.
 KEY_ECHO = re.compile(r"^(tab|left shift|left alt|return|escape|space|down|up|home|end|page down|page up|dash|plus"
-                      r"|f\d+|[a-z])\s*$")
+                      r"|f\d+|[a-z])\s*$", re.I)
+# The keys that reach a control, which Orca 51 adds after it ("Alt+Down" for
+# a list, "Alt+F" for a menu or button): Orca's help, not the program's.
+KEY_HINT = re.compile(r"^(?:(?:Alt|Ctrl|Shift|Super)\+)+\S+$")
 
 
 class Orca:
@@ -96,7 +99,7 @@ class Orca:
 
     def said_since(self, mark):
         return [in_common_words(s) for s in SPEECH.findall(self.text()[mark:])
-                if s.strip() and not KEY_ECHO.match(s.strip())]
+                if s.strip() and not KEY_ECHO.match(s.strip()) and not KEY_HINT.match(s.strip())]
 
     def wait_quiet(self, quiet=0.7, limit=15.0):
         """Waits until Orca's log has stopped growing for `quiet` seconds."""
@@ -155,10 +158,14 @@ def panel(name):
 def date_list(label, entry=None, purpose=None):
     """A date list headed `label`, showing `entry`, for `purpose`: Orca 43
     says "Date combo box | 1 | Date Of Birth Date", Orca 48 says "Date Date
-    Of Birth Date combo box 1"."""
+    Of Birth Date combo box 1", and Orca 51 leaves out a heading that the
+    purpose already names ("Date Of Birth Date combo box 1")."""
     entry_pattern = r"\b%s\b" % re.escape(entry) if entry else ""
     older = re.escape(label) + " combo box"
-    newer = re.escape(label) + (" " + re.escape(purpose) if purpose else r"(?: [^|]*?)?") + " combo box"
+    heading = re.escape(label) + " "
+    if purpose and re.search(r"\b%s\b" % re.escape(label), purpose):
+        heading = "(?:%s)?" % heading
+    newer = (heading + re.escape(purpose) if purpose else re.escape(label) + r"(?: [^|]*?)?") + " combo box"
     if entry:
         older += ".*?" + entry_pattern
         newer += " " + entry_pattern
