@@ -4,7 +4,8 @@
 # hand can hide a missing install step there.
 #
 # Usage: .ci/in-fresh-debian.sh SUITE COMMAND...
-#   SUITE is a Debian release name: bookworm (Debian 12) or trixie (Debian 13).
+#   SUITE is a Debian release name: bookworm (Debian 12), trixie (Debian 13)
+#   or sid (Debian unstable).
 # KINLUME_DEBIAN_ROOT=DIR keeps the root in DIR and uses it again next time
 # (for working on the project; CI always starts from a new one).
 #
@@ -55,7 +56,11 @@ if [ ! -x "$root/usr/bin/apt-get" ]; then
     echo "== Making a fresh Debian root ($suite)"
     started=$SECONDS
     # With no mirror named, mmdebstrap takes the one apt is set up with here.
-    mmdebstrap --quiet --variant=minbase --include=git,ca-certificates,procps "$suite" "$root"
+    # An archive that is a snapshot of one day has a Release file that has
+    # expired since (unstable's, here): apt is told not to hold that against
+    # it, in the root too.
+    mmdebstrap --quiet --variant=minbase --include=git,ca-certificates,procps \
+        --aptopt='Acquire::Check-Valid-Until "false"' "$suite" "$root"
     echo "   made in $((SECONDS - started)) s"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
