@@ -270,6 +270,9 @@ class Picture:
         self.width, self.height = int(fields[1]), int(fields[2])
         self._pixels = ppm[at + 1:]
 
+    def same_as(self, other):
+        return (self.width, self.height, self._pixels) == (other.width, other.height, other._pixels)
+
     def pixel(self, x, y):
         at = (y * self.width + x) * 3
         return tuple(self._pixels[at:at + 3])

@@ -47,8 +47,8 @@ def skip_or_fail(reasons):
 
 try:
     import pyatspi  # noqa: E402
-    from atspi_driver import (application, check, children, find, finish, form, main_frame,  # noqa: E402
-                              pump, set_text, showing, text_of, wait_for, walk)
+    from atspi_driver import (check, children, finish, find, form, main_frame, press, set_text,  # noqa: E402
+                              showing, text_of, wait_for, walk)
 except ImportError as missing:
     sys.exit(skip_or_fail(["%s (packages python3-pyatspi, python3-gi)" % missing]))
 
@@ -173,61 +173,72 @@ def wait_for_forms(kinlume, reading, wanted, what):
         return check(False, what)
 
 
-def enter_presses_the_focused_control(kinlume, keyboard, platform):
+# Enter on each control in turn, from the main window: (what Enter is pressed
+# on, what the name boxes hold, what follows: a form, a message or no form).
+ENTER_CASES = [
+    ("chooser", None, "input"),
+    ("run", "first", "message"),
+    ("run", "all", "result"),
+    ("Back", None, "input"),
+    ("date list", None, None),
+    ("chooser", None, "input"),
+    ("Exit", None, None),
+    ("chooser", None, "input"),
+    ("run", "all", "result"),
+    ("Exit", None, None),
+]
+
+
+def enter_on_case(kinlume, keyboard, reading, target, names, wanted, what):
+    """Presses Enter on one control; whether what followed was right."""
+    shown, _ = shown_form(kinlume, reading)
+    if target == "chooser":
+        control = button(kinlume.frame, reading.chooser)
+    elif target == "run":
+        boxes = [box for box in walk(shown) if box.getRole() == pyatspi.ROLE_TEXT and box.name == "Name"]
+        for number, box in enumerate(boxes):
+            set_text(box, "ANN" if names == "all" or number == 0 and reading.names > 1 else "")
+        control = button(shown, reading.run_caption)
+    elif target == "date list":
+        # A date list takes the focus from the keyboard only: Tab from the
+        # name box before it.
+        focus(next(box for box in walk(shown) if box.getRole() == pyatspi.ROLE_TEXT))
+        keyboard.press("Tab")
+        control = wait_for("the focus on the first date list", lambda: next(
+            box for box in walk(shown) if box.getRole() == pyatspi.ROLE_COMBO_BOX
+            and box.getState().contains(pyatspi.STATE_FOCUSED)), timeout=10)
+    else:
+        control = button(shown, target)
+    before = kinlume.messages().count(reading.empty_names_message)
+    if target == "date list":
+        keyboard.press("Return")
+    else:
+        enter_on(kinlume, keyboard, control)
+    if wanted != "message":
+        return wait_for_forms(kinlume, reading, wanted, "%s shows %s" % (what, wanted or "no form"))
+    try:
+        wait_for(what, lambda: kinlume.messages().count(reading.empty_names_message) == before + 1, timeout=10)
+    except AssertionError:
+        return check(False, "%s gave no '%s'" % (what, reading.empty_names_message))
+    if not check(shown_form(kinlume, reading)[1] is False, what + " left the input form"):
+        return False
+    box = next(box for box in walk(shown) if box.getRole() == pyatspi.ROLE_TEXT)
+    return check(text_of(box) == ("ANN" if reading.names > 1 else ""), what + " lost what was typed")
+
+
+def enter_presses_the_focused_control(kinlume, keyboard, where):
     """Enter on each focused button does what the button does; on a date list
-    it presses "Exit"."""
+    it presses "Exit". After a wrong turn the reading's other cases are left
+    out, and its form is closed."""
     for reading in READINGS:
-        where = "%s, %s" % (platform, reading.chooser)
-        cases = [
-            # (what Enter is pressed on, what the names hold, what must follow)
-            ("chooser", None, "input"),
-            ("run", "first", "message"),
-            ("run", "all", "result"),
-            ("Back", None, "input"),
-            ("date list", None, None),
-            ("chooser", None, "input"),
-            ("Exit", None, None),
-            ("chooser", None, "input"),
-            ("run", "all", "result"),
-            ("Exit", None, None),
-        ]
-        for target, names, wanted in cases:
-            what = "%s: Enter on %s" % (where, target)
-            shown, _ = shown_form(kinlume, reading)
-            if target == "chooser":
-                control = button(kinlume.frame, reading.chooser)
-            elif target == "run":
-                boxes = [box for box in walk(shown) if box.getRole() == pyatspi.ROLE_TEXT and box.name == "Name"]
-                for number, box in enumerate(boxes):
-                    set_text(box, "ANN" if names == "all" or number == 0 and reading.names > 1 else "")
-                control = button(shown, reading.run_caption)
-            elif target == "date list":
-                # A date list takes the focus from the keyboard only: Tab
-                # from the name box before it.
-                focus(next(box for box in walk(shown) if box.getRole() == pyatspi.ROLE_TEXT))
-                keyboard.press("Tab")
-                control = wait_for("the focus on the first date list", lambda: next(
-                    box for box in walk(shown) if box.getRole() == pyatspi.ROLE_COMBO_BOX
-                    and box.getState().contains(pyatspi.STATE_FOCUSED)), timeout=10)
-            else:
-                control = button(shown, target)
-            before = kinlume.messages().count(reading.empty_names_message)
-            if target == "date list":
-                keyboard.press("Return")
-            else:
-                enter_on(kinlume, keyboard, control)
-            if wanted == "message":
-                try:
-                    wait_for(what, lambda: kinlume.messages().count(reading.empty_names_message) == before + 1,
-                             timeout=10)
-                except AssertionError:
-                    check(False, "%s gave no '%s'" % (what, reading.empty_names_message))
-                check(shown_form(kinlume, reading)[1] is False, what + " left the input form")
-                box = next(box for box in walk(shown) if box.getRole() == pyatspi.ROLE_TEXT)
-                check(text_of(box) == ("ANN" if reading.names > 1 else ""), what + " lost what was typed")
-            else:
-                wait_for_forms(kinlume, reading, wanted, "%s shows %s" % (what, wanted or "no form"))
-        check(kinlume.messages().count(reading.empty_names_message) >= 1, where + ": no message at all")
+        for target, names, wanted in ENTER_CASES:
+            what = "%s, %s: Enter on %s" % (where, reading.chooser, target)
+            if not enter_on_case(kinlume, keyboard, reading, target, names, wanted, what):
+                shown, _ = shown_form(kinlume, reading)
+                if shown is not None:
+                    press(button(shown, "Exit"))
+                    wait_for_forms(kinlume, reading, None, what + ": the form closes")
+                break
 
 
 def rectangle(accessible):
@@ -248,22 +259,24 @@ def inside(inner, outer, slack=0):
 ROUNDING = 0.999
 
 
-def each_form(kinlume, keyboard):
-    """Opens each reading's input form and result form in turn, and yields
-    (reading, kind, form) while each is on show."""
+def each_form(kinlume):
+    """Opens each reading's input form and result form in turn (pressing
+    their buttons over AT-SPI), and yields (reading, kind, form) while each
+    is on show."""
     for reading in READINGS:
-        enter_on(kinlume, keyboard, button(kinlume.frame, reading.chooser))
-        wait_for_forms(kinlume, reading, "input", reading.title + " opens")
+        press(button(kinlume.frame, reading.chooser))
+        if not wait_for_forms(kinlume, reading, "input", reading.title + " opens"):
+            continue
         shown, _ = shown_form(kinlume, reading)
         yield reading, "input", shown
         for box in walk(shown):
             if box.getRole() == pyatspi.ROLE_TEXT and box.name == "Name":
                 set_text(box, "ANN")
-        enter_on(kinlume, keyboard, button(shown, reading.run_caption))
-        wait_for_forms(kinlume, reading, "result", reading.title + " runs")
-        shown, _ = shown_form(kinlume, reading)
-        yield reading, "result", shown
-        enter_on(kinlume, keyboard, button(shown, "Exit"))
+        press(button(shown, reading.run_caption))
+        if wait_for_forms(kinlume, reading, "result", reading.title + " runs"):
+            shown, _ = shown_form(kinlume, reading)
+            yield reading, "result", shown
+        press(button(shown, "Exit"))
         wait_for_forms(kinlume, reading, None, reading.title + " ends")
 
 
@@ -275,7 +288,7 @@ def forms_whole(kinlume, keyboard, where):
           "%s: the main window %s is not whole on the screen %s"
           % (where, window["frame"], window["screen"]))
     frame = rectangle(kinlume.frame)
-    for reading, kind, shown in each_form(kinlume, keyboard):
+    for reading, kind, shown in each_form(kinlume):
         for accessible in [shown] + [a for a in walk(shown) if a.getRole() != pyatspi.ROLE_MENU_ITEM]:
             if not showing(accessible) or accessible.getRole() == pyatspi.ROLE_SCROLL_BAR:
                 continue
@@ -297,13 +310,24 @@ def restore_from_maximized(kinlume, where):
           % (where, window["frame"], window["screen"]))
 
 
+def settled_screen(session):
+    """A picture of the screen once two in a row are the same: the form's
+    first frame has reached it."""
+    pictures = [session.screenshot()]
+
+    def settled():
+        pictures.append(session.screenshot())
+        return pictures[-1].same_as(pictures[-2])
+    wait_for("the screen to settle", settled, timeout=10)
+    return pictures[-1]
+
+
 def readable(kinlume, keyboard, where, dark):
     """On a picture of the screen: each form follows the colour scheme, and
     every text on it stands out from what is behind it."""
     client = kinlume.window()["client"]
-    for reading, kind, shown in each_form(kinlume, keyboard):
-        time.sleep(0.3)  # the form's first frame reaches the screen
-        picture = kinlume.session.screenshot()
+    for reading, kind, shown in each_form(kinlume):
+        picture = settled_screen(kinlume.session)
 
         def pixels(box):
             x, y, width, height = box
@@ -333,9 +357,9 @@ def readable(kinlume, keyboard, where, dark):
             check(best >= TEXT_CONTRAST, "%s: %s %s form: %s '%s' reads at %.1f:1 on %s"
                   % (where, reading.chooser, kind, accessible.getRoleName(), accessible.name, best, background))
         # The close button, at the right end of the title bar: the form's
-        # window (`shown`) above the form inside it.
+        # window (`shown`) above the form inside it, within the window's frame.
         inner = rectangle(children(shown)[0])
-        strip = pixels((form_box[0] + form_box[2] - 40, form_box[1], 40, inner[1] - form_box[1]))
+        strip = pixels((inner[0] + inner[2] - 28, form_box[1] + 3, 26, inner[1] - form_box[1] - 6))
         check(bool(strip), "%s: %s %s form: no title bar above the form" % (where, reading.chooser, kind))
         if strip:
             bar = most_common(strip)
@@ -344,11 +368,17 @@ def readable(kinlume, keyboard, where, dark):
                   % (where, reading.chooser, kind, best, bar))
 
 
-def run(executable, platform, scheme, checks, quiet=False):
-    """Runs the checks on one Kinlume in a KWin of its own; with `quiet`,
-    Kinlume must print nothing on stderr. (Only on the keyboard run: where
-    the test reads forms over AT-SPI as they close, Qt may say it was asked
-    for an object that just went.)"""
+def quiet(kinlume, keyboard, where):
+    """Nothing on stderr so far. Checked after the keyboard run through the
+    readings: afterwards the test reads whole forms over AT-SPI while they
+    close, and Qt may then say that it was asked for an object that just
+    went."""
+    stderr = kinlume.stderr()
+    check(stderr == "", "%s: Kinlume printed on stderr:\n%s" % (where, stderr))
+
+
+def run(executable, platform, scheme, checks):
+    """Runs the checks on one Kinlume in a KWin of its own."""
     started = time.monotonic()
     with kwin_session.KWinSession(colour_scheme=scheme) as session:
         keyboard = kwin_session.EisKeyboard()
@@ -357,8 +387,6 @@ def run(executable, platform, scheme, checks, quiet=False):
             where = "%s, %s" % (platform, scheme or "Breeze")
             for one in checks:
                 one(kinlume, keyboard, where)
-            stderr = kinlume.stderr()
-            check(not quiet or stderr == "", "%s: Kinlume printed on stderr:\n%s" % (where, stderr))
         finally:
             kinlume.close()
             keyboard.close()
@@ -375,10 +403,11 @@ def main():
         return skip_or_fail(missing)
     for platform in PLATFORMS:
         run(executable, platform, None, [
-            lambda kinlume, keyboard, where: enter_presses_the_focused_control(kinlume, keyboard, where),
+            enter_presses_the_focused_control,
+            quiet,
             lambda kinlume, keyboard, where: readable(kinlume, keyboard, where, dark=False),
             lambda kinlume, keyboard, where: restore_from_maximized(kinlume, where),
-        ], quiet=True)
+        ])
         run(executable, platform, "BreezeDark", [
             lambda kinlume, keyboard, where: readable(kinlume, keyboard, where, dark=True),
         ])
