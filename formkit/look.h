@@ -35,9 +35,11 @@ inline const SchemeColour kValue{{0, 0, 128}, {150, 200, 255}};
 }  // namespace colours
 
 // How well text of one colour reads on another: from 1 (the same colour) to
-// 21 (black on white). Text reads well from 4.5, large text from 3.
+// 21 (black on white). Text reads well from 4.5, large text from 3, and a
+// control's marks (a button's cross, a box's tick) are seen from 3.
 double ContrastRatio(const QColor& a, const QColor& b);
 inline constexpr double kReadableContrast = 4.5;
+inline constexpr double kControlContrast = 3.0;
 
 // The colour of `colour` that reads well on `background`; when neither
 // does, black or white, whichever reads better.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "formkit/command_button.h"
 #include "formkit/help_menus.h"
 #include "formkit/link_label.h"
 #include "formkit/look.h"
@@ -35,12 +36,11 @@ ReadingForm::ReadingForm(FormServices& services, const FormIdentity& identity, K
 }
 
 QPushButton* ReadingForm::CreateButton(const QString& objectName, const QString& caption) {
-    auto* button = new QPushButton(caption, this);
+    // Only "&Exit" answers Enter when no other button has the focus.
+    auto* button = new CommandButton(caption, this);
     button->setObjectName(objectName);
     button->setFont(ProgramFont(8.25, true));
     button->setMinimumWidth(TwipsToPixels(1215, this));
-    // Only "&Exit" answers Enter when no other button has the focus.
-    button->setAutoDefault(true);
     return button;
 }
 
@@ -181,7 +181,8 @@ void ReadingForm::reject() { exitButton_->click(); }
 // QDialog keeps a default button only while the button's window is the
 // dialog; inside the multiple-document area that window is the main window,
 // so the form answers Enter and Esc itself. A focused command button takes
-// Enter before it gets here; an open list's popup keeps its keys.
+// Enter before it gets here (`CommandButton`); an open list's popup keeps its
+// keys.
 void ReadingForm::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool plain = modifiers == Qt::NoModifier ||

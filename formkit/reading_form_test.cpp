@@ -2,7 +2,9 @@
 // button, "&Back", and the welcome panel showing exactly when no reading form
 // is visible. Each reading's own run is tested beside its forms.
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include "formkit/reading_form.h"
@@ -19,6 +21,33 @@ QStringList MenuEntries(const QMenu* menu) {
     for (QAction* action : menu->actions()) entries.append(action->objectName() + "=" + action->text());
     return entries;
 }
+
+// A style that takes Enter from every push button inside a dialog that is not
+// a window of its own, as Breeze does when it polishes a button; a form
+// inside the multiple-document area is such a dialog.
+class NoEnterInInnerDialogsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override {
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            for (QWidget* above = button->parentWidget(); above && !above->isWindow(); above = above->parentWidget())
+                if (qobject_cast<QDialog*>(above)) button->setAutoDefault(false);
+        }
+        QProxyStyle::polish(widget);
+    }
+};
+
+// Sets the program's style for one test and puts the one before it back.
+class StyleForTest {
+public:
+    explicit StyleForTest(QStyle* style) : before_(QApplication::style()->name()) { QApplication::setStyle(style); }
+    ~StyleForTest() { QApplication::setStyle(before_); }
+    StyleForTest(const StyleForTest&) = delete;
+    StyleForTest& operator=(const StyleForTest&) = delete;
+
+private:
+    QString before_;
+};
 
 }  // namespace
 
@@ -46,6 +75,8 @@ private slots:
     void enterAndEscPressExit();
     void altLetterPressesTheButtonOverTheMenu();
     void resultOpensWithFocusOnBack();
+    void enterPressesTheFocusedButtonInEveryStyle_data();
+    void enterPressesTheFocusedButtonInEveryStyle();
     void profileBoxesAreReadOnly();
     void formsMadeAheadMatchFormsMadeOnTheSpot();
 
@@ -228,6 +259,51 @@ void ReadingFormTest::resultOpensWithFocusOnBack() {
     QTest::keyClick(Find<QWidget>(result, "cmdBack"), Qt::Key_Return);
     Settle();
     QCOMPARE(VisibleReadingForms(f.window), QStringList{current_.input});
+}
+
+void ReadingFormTest::enterPressesTheFocusedButtonInEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << "Fusion";
+    QTest::newRow("no Enter in inner dialogs") << "";
+    // Breeze where it is installed; the style above does what matters of it.
+    if (QStyleFactory::keys().contains(QStringLiteral("Breeze"), Qt::CaseInsensitive))
+        QTest::newRow("Breeze") << "Breeze";
+}
+
+void ReadingFormTest::enterPressesTheFocusedButtonInEveryStyle() {
+    QFETCH(QString, style);
+    StyleForTest styleForTest(style.isEmpty() ? new NoEnterInInnerDialogsStyle : QStyleFactory::create(style));
+    Fixture f;
+    QVERIFY(f.Activate());
+    auto enterOn = [](QWidget* form, const QString& button) {
+        auto* focused = Find<QWidget>(form, button);
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        QTest::keyClick(focused, Qt::Key_Return);
+        Settle();
+    };
+    // The run button with the names empty says what is missing, and the form
+    // stays with what was entered.
+    QWidget* input = f.Open(current_);
+    Pick(input, "cboMonth", 6);
+    enterOn(input, current_.runButton);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY2(f.messages.shown.first().startsWith("Please Enter"), qPrintable(f.messages.shown.first()));
+    QCOMPARE(VisibleReadingForms(f.window), QStringList{current_.input});
+    QCOMPARE(Find<QComboBox>(input, "cboMonth")->currentIndex(), 6);
+    // Filled, it runs; "&Back" on the result goes back, "&Exit" ends the form.
+    for (const QString& box : current_.nameBoxes) Find<QLineEdit>(input, box)->setText(QStringLiteral("ANN"));
+    enterOn(input, current_.runButton);
+    QCOMPARE(VisibleReadingForms(f.window), QStringList{current_.result});
+    enterOn(f.Form(current_.result), "cmdBack");
+    QCOMPARE(VisibleReadingForms(f.window), QStringList{current_.input});
+    QCOMPARE(TextOf(input, current_.nameBoxes.first()), QStringLiteral("ANN"));
+    enterOn(input, "cmdExit");
+    QVERIFY(LoadedReadingForms(f.window).isEmpty());
+    // The main window's chooser buttons open their reading.
+    enterOn(&f.window, QStringLiteral("cmdSelectOption_%1").arg(current_.chooser));
+    QCOMPARE(VisibleReadingForms(f.window), QStringList{current_.input});
+    QCOMPARE(f.messages.shown.size(), 1);
 }
 
 void ReadingFormTest::profileBoxesAreReadOnly() {

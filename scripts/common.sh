@@ -11,6 +11,12 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core)
 # qt6-wayland run it on Wayland; lintian checks the Debian package.
 TEST_PACKAGES=(xvfb xauth clang desktop-file-utils appstream dpkg-dev file openbox x11-utils dbus at-spi2-core
                python3-pyatspi orca procps lintian weston qt6-wayland)
+# A Plasma 6 desktop for kwin_test, where Debian has one (13 and later;
+# Debian 12 has Plasma 5).
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
+    TEST_PACKAGES+=(kwin-wayland kwin-common plasma-integration kde-style-breeze libkscreen-bin xwayland libei1
+                    python3-gi imagemagick)
+fi
 
 # Installs the Debian packages that are missing: as root with apt-get; for
 # anyone else it prints the exact command and stops.
