@@ -23,7 +23,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support"))
-from atspi_driver import ALT, SHIFT, Program, check, failures, finish, key, pump  # noqa: E402
+from atspi_driver import (ALT, SHIFT, Program, check, check_no_accessibility_warnings, failures, finish,  # noqa: E402
+                          key, pump)
 
 # The exit status for a skipped test (tests/CMakeLists.txt).
 SKIPPED = 77
@@ -432,6 +433,7 @@ def main():
         finally:
             if program is not None:
                 program.close()
+                check_no_accessibility_warnings(program.accessibility_warnings())
             orca.close()
             # Orca's whole log, for a run that failed.
             if failures or sys.exc_info()[0]:
