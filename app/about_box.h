@@ -10,6 +10,9 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget* parent);
+
+protected:
+    void done(int result) override;
 };
 
 }  // namespace kinlume

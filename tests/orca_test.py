@@ -26,7 +26,8 @@ import time
 
 TEST_SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support")
 sys.path.insert(0, TEST_SUPPORT)
-from atspi_driver import ALT, SHIFT, Program, check, failures, finish, key, pump  # noqa: E402
+from atspi_driver import (ALT, SHIFT, Program, check, check_no_accessibility_warnings, failures, finish,  # noqa: E402
+                          key, pump)
 from same_root import same_root_pids  # noqa: E402
 
 # The exit status for a skipped test (tests/CMakeLists.txt).
@@ -450,6 +451,7 @@ def main():
         finally:
             if program is not None:
                 program.close()
+                check_no_accessibility_warnings(program.accessibility_warnings())
             orca.close()
             # Orca's whole log, for a run that failed.
             if failures or sys.exc_info()[0]:
