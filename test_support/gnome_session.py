@@ -99,6 +99,10 @@ class GnomeSession:
         display = self._x_display()
         if display:
             environment["DISPLAY"] = display
+            # XWayland lets in only clients with the cookie mutter writes.
+            cookies = [name for name in os.listdir(self.runtime) if name.startswith(".mutter-Xwaylandauth")]
+            if cookies:
+                environment["XAUTHORITY"] = os.path.join(self.runtime, cookies[0])
         return environment
 
     def _x_display(self):
