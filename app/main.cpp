@@ -21,6 +21,7 @@
 #include "app/program_style.h"
 #include "app/qt_message_boxes.h"
 #include "app/single_instance_lock.h"
+#include "app/text_input_leave_filter.h"
 #include "app/update_reminder.h"
 #include "formkit/look.h"
 #include "readings/readings_state.h"
@@ -37,6 +38,7 @@ std::unique_ptr<kinlume::MessageBoxes> CreateMessageBoxes() {
 
 int main(int argc, char* argv[]) {
     if (const auto status = kinlume::AnswerOnTerminal(argc, argv)) return *status;
+    kinlume::FilterTextInputLeaveWarnings();
     std::optional<kinlume::PlatformStartGuard> startGuard(std::in_place, argc, argv);
     QApplication app(argc, argv);
     startGuard.reset();
