@@ -11,12 +11,34 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core)
 # qt6-wayland run it on Wayland; lintian checks the Debian package.
 TEST_PACKAGES=(xvfb xauth clang desktop-file-utils appstream dpkg-dev file openbox x11-utils dbus at-spi2-core
                python3-pyatspi orca procps lintian weston qt6-wayland)
+# gnome_test runs Kinlume on a headless GNOME Shell of its own, where Debian
+# has GNOME 48 or later (see gnome_available): the shell, XWayland, a
+# stand-in for logind (python3-dbusmock), the desktop portal that tells of
+# the dark style, the GTK theme every GNOME session loads into Qt programs,
+# and ImageMagick to read the shell's screenshots. Without recommends, about
+# 270 MB.
+GNOME_PACKAGES=(gnome-shell mutter xwayland python3-dbusmock gir1.2-atspi-2.0 python3-gi gsettings-desktop-schemas
+                xdg-desktop-portal xdg-desktop-portal-gnome qt6-gtk-platformtheme imagemagick)
+
+# Whether this system's Debian offers GNOME Shell 48 or later (Debian 13 on),
+# the GNOME that gnome_test is written for.
+gnome_available() {
+    local candidate
+    candidate=$(apt-cache policy gnome-shell 2>/dev/null | sed -n 's/^ *Candidate: *//p')
+    [ -n "$candidate" ] && [ "$candidate" != "(none)" ] && dpkg --compare-versions "$candidate" ge 48
+}
 
 # Installs the Debian packages that are missing: as root with apt-get; for
 # anyone else it prints the exact command and stops.
+# With --no-install-recommends first, installs only what the packages need.
 ensure_packages() {
     local missing=()
     local package
+    local options=()
+    if [ "${1:-}" = --no-install-recommends ]; then
+        options=(--no-install-recommends)
+        shift
+    fi
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
     done
@@ -25,10 +47,10 @@ ensure_packages() {
         echo "Installing ${missing[*]}"
         export DEBIAN_FRONTEND=noninteractive
         apt-get update -qq
-        apt-get install -y -qq "${missing[@]}" >/dev/null
+        apt-get install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
     else
         echo "Kinlume needs these Debian packages. Install them with:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "  sudo apt-get install -y ${options[*]} ${missing[*]}" >&2
         exit 1
     fi
 }

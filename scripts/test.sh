@@ -16,6 +16,7 @@ for name in $stages; do
 done
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+if gnome_available; then ensure_packages --no-install-recommends "${GNOME_PACKAGES[@]}"; fi
 
 run_suite() {
     local dir="$1"
