@@ -8,17 +8,18 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core)
 # dbus, at-spi2-core and python3-pyatspi let a test read the program as a
 # screen reader does, and orca is the screen reader that orca_test listens
 # to (procps's pgrep finds it, and it finds itself with it); weston and
-# qt6-wayland run it on Wayland; lintian checks the Debian package.
+# qt6-wayland run it on Wayland; lintian checks the Debian package;
+# qt6-gtk-platformtheme is the platform theme of GNOME sessions, which
+# keyboard_gtk_theme_test loads.
 TEST_PACKAGES=(xvfb xauth clang desktop-file-utils appstream dpkg-dev file openbox x11-utils dbus at-spi2-core
-               python3-pyatspi orca procps lintian weston qt6-wayland)
+               python3-pyatspi orca procps lintian weston qt6-wayland qt6-gtk-platformtheme)
 # gnome_test runs Kinlume on a headless GNOME Shell of its own, where Debian
 # has GNOME 48 or later (see gnome_available): the shell, XWayland, a
 # stand-in for logind (python3-dbusmock), the desktop portal that tells of
-# the dark style, the GTK theme every GNOME session loads into Qt programs,
-# and ImageMagick to read the shell's screenshots. Without recommends, about
-# 270 MB.
+# the dark style, and ImageMagick to read the shell's screenshots. Without
+# recommends, about 270 MB.
 GNOME_PACKAGES=(gnome-shell mutter xwayland python3-dbusmock gir1.2-atspi-2.0 python3-gi gsettings-desktop-schemas
-                xdg-desktop-portal xdg-desktop-portal-gnome qt6-gtk-platformtheme imagemagick)
+                xdg-desktop-portal xdg-desktop-portal-gnome imagemagick)
 
 # Whether this system's Debian offers GNOME Shell 48 or later (Debian 13 on),
 # the GNOME that gnome_test is written for.
