@@ -597,11 +597,10 @@ def check_quiet_run(gnome):
                 gnome.key("Escape")
                 focus_on(back)
                 gnome.key("Return")
-                run = find(kinlume.frame, pyatspi.ROLE_PUSH_BUTTON, reading.run_caption)
+                find(kinlume.frame, pyatspi.ROLE_PUSH_BUTTON, reading.run_caption)  # the input form again
                 focus_on(find(showing_form(kinlume.frame, reading), pyatspi.ROLE_PUSH_BUTTON, "Exit"))
                 gnome.key("Return")
                 wait_for("the welcome panel", lambda: welcome_shown(kinlume.frame))
-                del run
             except AssertionError as stuck:
                 check(False, "the keyboard run of %s: %s" % (reading.title, stuck))
                 break
@@ -635,11 +634,11 @@ def main():
     with gnome_session.GnomeSession() as gnome:
         # The accessibility bus of this session, reached through its session bus.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = gnome.environment()["DBUS_SESSION_BUS_ADDRESS"]
-        global pyatspi, main_frame, check, children, dialog, find, find_all, finish, form
+        global pyatspi, main_frame, check, children, find, find_all, finish, form
         global label_of, press, set_text, showing, text_of, wait_for, walk
         import pyatspi
         import atspi_driver
-        from atspi_driver import (check, children, dialog, find, find_all, finish, form,  # noqa
+        from atspi_driver import (check, children, find, find_all, finish, form,  # noqa
                                   label_of, main_frame, press, set_text, showing, text_of, wait_for, walk)
         global RECORDER
         RECORDER = atspi_driver.Recorder()
