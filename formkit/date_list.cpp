@@ -1,6 +1,7 @@
 #include "formkit/date_list.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 
 #include "formkit/date_list_accessible.h"
 
@@ -21,6 +22,19 @@ void DateList::hidePopup() {
     // The entry picked in the popup becomes current right after it closes,
     // in the same event.
     QMetaObject::invokeMethod(this, [this] { closingPopup_ = false; }, Qt::QueuedConnection);
+}
+
+// Return and Enter belong to the form around the list, which presses "Exit"
+// on them. Qt opens the list on the keys the platform theme says press a
+// control, and GNOME's theme (Qt's GTK theme, which every GNOME session
+// loads) counts Return and Enter among them. Space, Alt+Down and F4 still
+// open it.
+void DateList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 // The list's text is the entry it shows, selected as a whole; with Qt 6.4 a

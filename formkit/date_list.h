@@ -13,6 +13,9 @@ public:
     DateList(const QString& objectName, const QStringList& entries, QWidget* parent);
     void hidePopup() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void AnnounceEntry();
 

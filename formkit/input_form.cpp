@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "formkit/name_box.h"
 #include "formkit/qt_text.h"
 #include "formkit/result_form.h"
+#include "formkit/titled_box.h"
 
 namespace kinlume {
 
@@ -27,7 +27,7 @@ void InputForm::AddYourDetails(QVBoxLayout* into) {
 }
 
 QGridLayout* InputForm::AddPersonBlock(QVBoxLayout* into, const char* frameName, const QString& caption) {
-    auto* frame = new QGroupBox(caption, this);
+    auto* frame = new TitledBox(caption, this);
     frame->setObjectName(QLatin1String(frameName));
     // Without a name of its own a screen reader would call it by the title
     // of the group box around it.

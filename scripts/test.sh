@@ -16,12 +16,18 @@ for name in $stages; do
 done
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# On Debian 13 the suite also runs on headless GNOME and Plasma desktops.
+desktop_tests=OFF
+if desktops_tested; then
+    ensure_packages --no-install-recommends "${DESKTOP_PACKAGES[@]}"
+    desktop_tests=ON
+fi
 
 run_suite() {
     local dir="$1"
     shift
     echo "== Building and testing in ${dir#"$KINLUME_ROOT"/}"
-    configure_and_build "$dir" -DKINLUME_WERROR=ON "$@"
+    configure_and_build "$dir" -DKINLUME_WERROR=ON -DKINLUME_DESKTOP_TESTS="$desktop_tests" "$@"
     # On a session bus of its own, which ends with the run: without one, every
     # program that starts on X would launch a bus of its own and leave it behind.
     # Tests run side by side, one more than the cores: each has a display, a

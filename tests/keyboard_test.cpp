@@ -57,8 +57,9 @@ struct KeyCase {
     Qt::Key key;
 };
 
-const std::array<KeyCase, 6> kExitCases{{
+const std::array<KeyCase, 7> kExitCases{{
     {"Enter in the name box", Where::NameBox, Qt::Key_Return},
+    {"Enter in a date list", Where::DateList, Qt::Key_Return},
     {"keypad Enter in a date list", Where::DateList, Qt::Key_Enter},
     {"Esc in the name box", Where::NameBox, Qt::Key_Escape},
     {"Esc on the run button", Where::RunButton, Qt::Key_Escape},

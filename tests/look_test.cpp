@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "app/desktop_colour_scheme.h"
 #include "formkit/look.h"
 #include "formkit/profile_box.h"
 #include "test_support/dark_scheme.h"
@@ -161,6 +162,10 @@ enum class Window { Welcome, AboutBox, Friendship, Parent, Sibling };
 struct Schemes {
     bool darkAtStart;
     bool darkWhenMeasured;
+    // The dark colours Kinlume takes itself on GNOME, whose platform theme
+    // hands out light ones (app/desktop_colour_scheme.h); otherwise those a
+    // dark desktop such as Plasma hands out.
+    bool ownDarkColours = false;
 };
 
 QSize Logical(QSize size) {
@@ -275,7 +280,9 @@ private slots:
         const QList<std::pair<const char*, Schemes>> schemes{{"light", {false, false}},
                                                               {"dark", {true, true}},
                                                               {"light then dark", {false, true}},
-                                                              {"dark then light", {true, false}}};
+                                                              {"dark then light", {true, false}},
+                                                              {"GNOME dark", {true, true, true}},
+                                                              {"light then GNOME dark", {false, true, true}}};
         for (const auto& [windowName, window] : windows)
             for (const auto& [schemeName, scheme] : schemes)
                 QTest::addRow("%s, %s", windowName, schemeName) << window << scheme;
@@ -284,7 +291,7 @@ private slots:
     void contrast() {
         QFETCH(Window, shown);
         QFETCH(Schemes, schemes);
-        const QPalette dark = DarkDesktopPalette();
+        const QPalette dark = schemes.ownDarkColours ? DarkDesktopColours() : DarkDesktopPalette();
         QApplication::setPalette(schemes.darkAtStart ? dark : light_);
         Fixture f;
         QWidget* measured = &f.window;

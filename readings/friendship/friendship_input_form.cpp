@@ -1,7 +1,6 @@
 #include "readings/friendship/friendship_input_form.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,6 +8,7 @@
 #include "formkit/look.h"
 #include "formkit/name_box.h"
 #include "formkit/tab_order.h"
+#include "formkit/titled_box.h"
 #include "readings/friendship/friendship_result_form.h"
 #include "readings/friendship/friendship_rules.h"
 #include "readings/reading_order.h"
@@ -22,7 +22,7 @@ FriendshipInputForm::FriendshipInputForm(FormServices& services, ReadingsState& 
     : InputForm(services, {"Orvane Friendship Compatibility Test", "frmFriendshipCompatibilityTestMain",
                            "frmFriendshipCompatibilityTestDisplay", ReadingIndex(Reading::Friendship)}),
       state_(state) {
-    auto* body = new QGroupBox(QStringLiteral("Friendship Compatibility"), this);
+    auto* body = new TitledBox(QStringLiteral("Friendship Compatibility"), this);
     body->setObjectName(QStringLiteral("fraFriendshipCompatibility"));
     auto* layout = new QVBoxLayout(body);
     auto* welcome = new QLabel(QStringLiteral("Welcome to Orvane Friendship Compatibility Test"), body);

@@ -1,7 +1,6 @@
 #include "readings/parent/parent_input_form.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,6 +8,7 @@
 #include "formkit/link_label.h"
 #include "formkit/name_box.h"
 #include "formkit/tab_order.h"
+#include "formkit/titled_box.h"
 #include "formkit/web_links.h"
 #include "readings/parent/parent_result_form.h"
 #include "readings/parent/parent_rules.h"
@@ -23,7 +23,7 @@ ParentInputForm::ParentInputForm(FormServices& services, ReadingsState& state)
     : InputForm(services, {"Orvane Parent Compatibility Test", "frmParentCompatibilityTestMain",
                            "frmParentCompatibilityTestDisplay", ReadingIndex(Reading::Parent)}),
       state_(state) {
-    auto* body = new QGroupBox(QStringLiteral("Parent Compatibility"), this);
+    auto* body = new TitledBox(QStringLiteral("Parent Compatibility"), this);
     body->setObjectName(QStringLiteral("fraParentCompatibility"));
     auto* layout = new QVBoxLayout(body);
     auto* welcome = new QLabel(QStringLiteral("Welcome to Orvane Parent Compatibility Test. Take the test today and "

@@ -1,12 +1,12 @@
 #include "readings/parent/parent_result_form.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "formkit/profile_box.h"
 #include "formkit/tab_order.h"
+#include "formkit/titled_box.h"
 #include "readings/child_profiles.h"
 #include "readings/parent/parent_rules.h"
 #include "readings/readings_state.h"
@@ -19,7 +19,7 @@ ParentResultForm::ParentResultForm(FormServices& services, const ReadingsState& 
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    verdicts_ = new QGroupBox(QStringLiteral("Level Of Compatibility"), body);
+    verdicts_ = new TitledBox(QStringLiteral("Level Of Compatibility"), body);
     verdicts_->setObjectName(QStringLiteral("fraParentResult"));
     auto* verdictRow = new QHBoxLayout(verdicts_);
     auto* fatherVerdict = new QVBoxLayout;
@@ -32,7 +32,7 @@ ParentResultForm::ParentResultForm(FormServices& services, const ReadingsState& 
     verdictRow->addLayout(motherVerdict);
     layout->addWidget(verdicts_);
 
-    auto* parents = new QGroupBox(QStringLiteral("Parent Compatibility"), body);
+    auto* parents = new TitledBox(QStringLiteral("Parent Compatibility"), body);
     parents->setObjectName(QStringLiteral("Frame1"));
     auto* columns = new QHBoxLayout(parents);
     auto* fatherColumn = new QVBoxLayout;
@@ -47,7 +47,7 @@ ParentResultForm::ParentResultForm(FormServices& services, const ReadingsState& 
     columns->addLayout(motherColumn);
     layout->addWidget(parents);
 
-    auto* yours = new QGroupBox(QStringLiteral("Your Profile"), body);
+    auto* yours = new TitledBox(QStringLiteral("Your Profile"), body);
     yours->setObjectName(QStringLiteral("Frame3"));
     auto* yourColumn = new QVBoxLayout(yours);
     yourSign_ = AddResultLine(yourColumn, "s", QStringLiteral("Your Sun Sign"), "lblYourSunSign");

@@ -1,13 +1,13 @@
 #include "readings/sibling/sibling_input_form.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "formkit/name_box.h"
 #include "formkit/tab_order.h"
+#include "formkit/titled_box.h"
 #include "readings/reading_order.h"
 #include "readings/readings_state.h"
 #include "readings/sibling/sibling_result_form.h"
@@ -21,7 +21,7 @@ SiblingInputForm::SiblingInputForm(FormServices& services, ReadingsState& state)
     : InputForm(services, {"Orvane Sibling Compatibility Test", "frmSiblingCompatibilityTestMain",
                            "frmSiblingCompatibilityTestDisplay", ReadingIndex(Reading::Sibling)}),
       state_(state) {
-    auto* body = new QGroupBox(QStringLiteral("Sibling Compatibility"), this);
+    auto* body = new TitledBox(QStringLiteral("Sibling Compatibility"), this);
     body->setObjectName(QStringLiteral("fraSiblingCompatibility"));
     auto* layout = new QVBoxLayout(body);
     auto* welcome = new QLabel(

@@ -1,12 +1,12 @@
 #include "readings/sibling/sibling_result_form.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "formkit/profile_box.h"
 #include "formkit/tab_order.h"
+#include "formkit/titled_box.h"
 #include "readings/child_profiles.h"
 #include "readings/readings_state.h"
 
@@ -18,7 +18,7 @@ SiblingResultForm::SiblingResultForm(FormServices& services, const ReadingsState
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* verdict = new QGroupBox(QStringLiteral(" Level Of Compatibility"), body);
+    auto* verdict = new TitledBox(QStringLiteral(" Level Of Compatibility"), body);
     verdict->setObjectName(QStringLiteral("fraSiblingResult"));
     auto* verdictColumn = new QVBoxLayout(verdict);
     verdict_ = AddResultLine(verdictColumn, "Label2", QStringLiteral("Compatibility With Your Sibling"),
@@ -28,12 +28,12 @@ SiblingResultForm::SiblingResultForm(FormServices& services, const ReadingsState
     layout->addWidget(verdict);
 
     auto* profiles = new QHBoxLayout;
-    auto* yours = new QGroupBox(QStringLiteral("Your Profile"), body);
+    auto* yours = new TitledBox(QStringLiteral("Your Profile"), body);
     yours->setObjectName(QStringLiteral("Frame3"));
     auto* yourColumn = new QVBoxLayout(yours);
     yourSign_ = AddResultLine(yourColumn, "s", QStringLiteral("Your Sun Sign"), "lblYourSunSign");
     yourProfile_ = AddHeadedProfile(yourColumn, "Label9", QStringLiteral("Your Profile"), "txtYourProfile");
-    auto* siblings = new QGroupBox(QStringLiteral("Sibling Profile"), body);
+    auto* siblings = new TitledBox(QStringLiteral("Sibling Profile"), body);
     siblings->setObjectName(QStringLiteral("Frame1"));
     auto* siblingColumn = new QVBoxLayout(siblings);
     siblingSign_ =
