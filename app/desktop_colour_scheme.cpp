@@ -5,11 +5,11 @@
 
 namespace kinlume {
 
-namespace {
-
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 // The desktop's colour scheme is known from Qt 6.5 on (QStyleHints::colorScheme);
 // with Qt 6.4 the program keeps the colours the platform theme gives.
+
+namespace {
 
 bool IsDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
@@ -40,15 +40,13 @@ private:
 
     bool darkened_ = false;
 };
-#endif
 
 }  // namespace
 
-void FollowDesktopColourScheme() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    new ColourSchemeFollower(qApp);
+void FollowDesktopColourScheme() { new ColourSchemeFollower(qApp); }
+#else
+void FollowDesktopColourScheme() {}
 #endif
-}
 
 QPalette DarkDesktopColours() {
     const QColor window(53, 53, 53);

@@ -459,6 +459,10 @@ def check_dark_style(gnome):
             check(measured > 0, "%s (dark): no text found to measure" % where)
             print("%s (dark): %d texts measured" % (where, measured))
         check_menus(gnome, kinlume)
+        # And back to the light style while the program runs.
+        gnome.gsettings("set", "org.gnome.desktop.interface", "color-scheme", "default")
+        check(wait_until(lambda: not dark_behind(gnome, kinlume, bar), 20),
+              "Kinlume's menu bar stays dark after the desktop's style is light again")
     finally:
         kinlume.close()
         gnome.gsettings("set", "org.gnome.desktop.interface", "color-scheme", "default")
