@@ -26,7 +26,7 @@ import time
 
 TEST_SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support")
 sys.path.insert(0, TEST_SUPPORT)
-from atspi_driver import ALT, SHIFT, Program, check, failures, finish, key, pump  # noqa: E402
+from atspi_driver import ALT, SHIFT, HeldKey, Program, check, failures, finish, key, pump  # noqa: E402
 from same_root import same_root_pids  # noqa: E402
 
 # The exit status for a skipped test (tests/CMakeLists.txt).
@@ -194,18 +194,23 @@ class Session:
     def __init__(self, orca):
         self.orca = orca
 
-    def press(self, name, expect=(), forbid=(), modifiers=0, timeout=15.0):
+    def press(self, name, expect=(), forbid=(), modifiers=0, timeout=15.0, hold=False):
         """Presses a key, waits until Orca has said every phrase in `expect`
-        (in this order) and has gone quiet; returns what it said."""
+        (in this order) and has gone quiet; returns what it said. With
+        `hold` the key stays down until Orca has answered it."""
         mark = len(self.orca.text())
-        key(name, modifiers)
+        held = HeldKey(name) if hold else None
+        if not hold:
+            key(name, modifiers)
         end = time.monotonic() + timeout
         said = []
         while time.monotonic() < end:
             pump(0.1)
             said = self.orca.said_since(mark)
-            if in_order(" | ".join(said), expect):
+            if in_order(" | ".join(said), expect) and (held is None or said):
                 break
+        if held:
+            held.release()
         self.orca.wait_quiet()
         said = self.orca.said_since(mark)
         joined = " | ".join(said)
@@ -271,7 +276,13 @@ def flat_review(s, wanted, headings, step="KP_Home"):
     s.press("KP_Subtract", ["Entering flat review"])
     review = []
     for _ in range(30):
-        review += s.press(step)
+        # Held until Orca has read the line, as a person's key is. Orca 51
+        # acts on a key a moment after its press and goes on from the line
+        # it read only if the key event before that press was the previous
+        # review key or its release; a key tapped so quickly that its own
+        # release comes first makes it start again at the focus each time,
+        # and read the same line over and over.
+        review += s.press(step, hold=True)
         if any(wanted in line for line in review):
             break
     check(any(wanted in line for line in review), "flat review never reads '%s': %s" % (wanted, review))
