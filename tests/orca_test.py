@@ -38,8 +38,9 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{.*)?$", re.M)
 KEY_ECHO = re.compile(r"^(tab|left shift|left alt|return|escape|space|down|up|home|end|page down|page up|dash|plus"
                       r"|f\d+|[a-z])\s*$", re.I)
 # The keys that reach a control, which Orca 51 adds after it ("Alt+Down" for
-# a list, "Alt+F" for a menu or button): Orca's help, not the program's.
-KEY_HINT = re.compile(r"^(?:(?:Alt|Ctrl|Shift|Super)\+)+\S+$")
+# a list, "Alt+F" for a menu or button, "Enter" for a form's run button):
+# Orca's help, not the program's.
+KEY_HINT = re.compile(r"^(?:(?:(?:Alt|Ctrl|Shift|Super)\+)+\S+|Enter)$")
 
 
 class Orca:
