@@ -7,6 +7,7 @@ session bus with the accessibility bus (test_support/accessibility-bus.sh) and
 an X display with a window manager (test_support/desktop-session.sh).
 """
 
+import ctypes
 import os
 import re
 import subprocess
@@ -268,6 +269,35 @@ def key(name, modifiers=0):
 ACCESSIBILITY_WARNING = re.compile(r"^qt\.accessibility\S*: (?!AtSpiAdaptor::applicationInterface)|QAccessible\w*::")
 # Qt 6.4 writes those warnings at its debug level, which is off unless asked for.
 ACCESSIBILITY_LOGGING = "qt.accessibility.atspi.debug=true"
+
+
+class HeldKey:
+    """A key pressed and held, as a person holds it, until `release()`.
+    Keys are found by their keysym on the X server of the test's own desktop,
+    whose key repeat is turned off: a held key is pressed once."""
+
+    _x11 = None
+    _display = None
+
+    def __init__(self, name):
+        if HeldKey._display is None:
+            HeldKey._x11 = ctypes.CDLL("libX11.so.6")
+            HeldKey._x11.XOpenDisplay.restype = ctypes.c_void_p
+            HeldKey._x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+            HeldKey._x11.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
+            HeldKey._x11.XFlush.argtypes = [ctypes.c_void_p]
+            HeldKey._display = HeldKey._x11.XOpenDisplay(None)
+            if not HeldKey._display:
+                raise AssertionError("cannot reach the X server at DISPLAY=%s" % os.environ.get("DISPLAY"))
+            HeldKey._x11.XAutoRepeatOff(HeldKey._display)
+            HeldKey._x11.XFlush(HeldKey._display)
+        self.keycode = HeldKey._x11.XKeysymToKeycode(HeldKey._display, KEYSYMS[name] if len(name) > 1 else ord(name))
+        if not self.keycode:
+            raise AssertionError("the X server has no key for %s" % name)
+        pyatspi.Registry.generateKeyboardEvent(self.keycode, None, pyatspi.KEY_PRESS)
+
+    def release(self):
+        pyatspi.Registry.generateKeyboardEvent(self.keycode, None, pyatspi.KEY_RELEASE)
 
 
 class Program:

@@ -26,8 +26,8 @@ import time
 
 TEST_SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support")
 sys.path.insert(0, TEST_SUPPORT)
-from atspi_driver import (ALT, SHIFT, Program, check, check_no_accessibility_warnings, failures, finish,  # noqa: E402
-                          key, pump)
+from atspi_driver import (ALT, SHIFT, HeldKey, Program, check, check_no_accessibility_warnings, failures,  # noqa: E402
+                          finish, key, pump)
 from same_root import same_root_pids  # noqa: E402
 
 # The exit status for a skipped test (tests/CMakeLists.txt).
@@ -39,8 +39,9 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{.*)?$", re.M)
 KEY_ECHO = re.compile(r"^(tab|left shift|left alt|return|escape|space|down|up|home|end|page down|page up|dash|plus"
                       r"|f\d+|[a-z])\s*$", re.I)
 # The keys that reach a control, which Orca 51 adds after it ("Alt+Down" for
-# a list, "Alt+F" for a menu or button): Orca's help, not the program's.
-KEY_HINT = re.compile(r"^(?:(?:Alt|Ctrl|Shift|Super)\+)+\S+$")
+# a list, "Alt+F" for a menu or button, "Enter" for a form's run button):
+# Orca's help, not the program's.
+KEY_HINT = re.compile(r"^(?:(?:(?:Alt|Ctrl|Shift|Super)\+)+\S+|Enter)$")
 
 
 class Orca:
@@ -195,18 +196,23 @@ class Session:
     def __init__(self, orca):
         self.orca = orca
 
-    def press(self, name, expect=(), forbid=(), modifiers=0, timeout=15.0):
+    def press(self, name, expect=(), forbid=(), modifiers=0, timeout=15.0, hold=False):
         """Presses a key, waits until Orca has said every phrase in `expect`
-        (in this order) and has gone quiet; returns what it said."""
+        (in this order) and has gone quiet; returns what it said. With
+        `hold` the key stays down until Orca has answered it."""
         mark = len(self.orca.text())
-        key(name, modifiers)
+        held = HeldKey(name) if hold else None
+        if not hold:
+            key(name, modifiers)
         end = time.monotonic() + timeout
         said = []
         while time.monotonic() < end:
             pump(0.1)
             said = self.orca.said_since(mark)
-            if in_order(" | ".join(said), expect):
+            if in_order(" | ".join(said), expect) and (held is None or said):
                 break
+        if held:
+            held.release()
         self.orca.wait_quiet()
         said = self.orca.said_since(mark)
         joined = " | ".join(said)
@@ -272,7 +278,13 @@ def flat_review(s, wanted, headings, step="KP_Home"):
     s.press("KP_Subtract", ["Entering flat review"])
     review = []
     for _ in range(30):
-        review += s.press(step)
+        # Held until Orca has read the line, as a person's key is. Orca 51
+        # acts on a key a moment after its press and goes on from the line
+        # it read only if the key event before that press was the previous
+        # review key or its release; a key tapped so quickly that its own
+        # release comes first makes it start again at the focus each time,
+        # and read the same line over and over.
+        review += s.press(step, hold=True)
         if any(wanted in line for line in review):
             break
     check(any(wanted in line for line in review), "flat review never reads '%s': %s" % (wanted, review))
