@@ -7,7 +7,6 @@
 
 #include "app/main_caption.h"
 #include "app/pictures.h"
-#include "formkit/accessibility_events.h"
 #include "formkit/link_label.h"
 #include "formkit/look.h"
 #include "formkit/web_links.h"
@@ -40,7 +39,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kMainCaption);
     setWindowModality(Qt::ApplicationModal);
     // However it closes (OK, Esc, the close box), the box is discarded.
-    connect(this, &QDialog::finished, this, [this] { DeleteAfterScreenReaders(this); });
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
     FillBackground(this, colours::kDarkGreen);
 
     auto* picture =
@@ -93,13 +92,6 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     connect(coBrand, &LinkLabel::clicked, this, GoToFullBrandInfo);
     LetTabReachLinks(this);
     ok->setFocus(Qt::OtherFocusReason);
-}
-
-// The box is discarded as it closes: screen readers are told that it is
-// gone, not that each of its controls has stopped showing.
-void AboutBox::done(int result) {
-    HideForGood(this);
-    QDialog::done(result);
 }
 
 }  // namespace kinlume

@@ -10,9 +10,6 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget* parent);
-
-protected:
-    void done(int result) override;
 };
 
 }  // namespace kinlume

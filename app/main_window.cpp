@@ -430,9 +430,6 @@ void MainWindow::ShowAboutBox() {
 }
 
 void MainWindow::RestoreFocusAfterAboutBox() {
-    // The box is discarded as it closes, though it may outlive this a moment
-    // (DeleteAfterScreenReaders); the next one is made anew.
-    aboutBox_ = nullptr;
     if (ending_) return;
     QWidget* focus = focusBeforeAboutBox_;
     if (!focus || !focus->isVisible()) focus = chooserButtons_.front();

@@ -1,6 +1,5 @@
 #include "formkit/accessibility_events.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QDBusArgument>
@@ -8,13 +7,10 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QDialog>
 #include <QFocusEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <utility>
 #include <vector>
 
 namespace kinlume {
@@ -124,50 +120,9 @@ void TellVisible(QAccessibleInterface* face, bool visible) {
     bus.send(changed);
 }
 
-// The widget being hidden for good, while it is (HideForGood).
-const QWidget* leaving = nullptr;
-
-bool AboutLeavingWidget(const QAccessibleEvent* event) {
-    if (!leaving || event->type() == QAccessible::ObjectDestroyed) return false;
-    const QObject* object = event->object();
-    if (!object || !object->isWidgetType()) return false;
-    const auto* widget = static_cast<const QWidget*>(object);
-    return widget == leaving || leaving->isAncestorOf(widget);
-}
-
-// A list's entries are its only children for screen readers: the widgets
-// Qt puts inside a list (the area the entries are drawn in, the scroll
-// bars' holders) are no part of what they read. Qt tells of them all the
-// same as a list's popup opens and closes; a screen reader that then asks
-// where such a widget stands among the list's children makes Qt warn that
-// the list does not know it.
-bool AboutWidgetInsideList(const QAccessibleEvent* event) {
-    if (event->type() != QAccessible::ObjectShow && event->type() != QAccessible::ObjectHide) return false;
-    const QObject* object = event->object();
-    return object && object->isWidgetType() && qobject_cast<const QAbstractItemView*>(object->parent());
-}
-
-// A label drawn as rich text (a link) reports each change to the text it
-// lays out, though a label offers screen readers no text of its own, only
-// its name. Qt's bridge can tell of changed text only for a control that
-// offers it, and warns of the rest.
-bool AboutTextNotOffered(QAccessibleEvent* event) {
-    switch (event->type()) {
-        case QAccessible::TextInserted:
-        case QAccessible::TextRemoved:
-        case QAccessible::TextUpdated:
-            break;
-        default:
-            return false;
-    }
-    QAccessibleInterface* face = event->accessibleInterface();
-    return !face || !face->textInterface();
-}
-
 void PassOn(QAccessibleEvent* event);
 
 void TellOfShownWidgets(QAccessibleEvent* event) {
-    if (AboutLeavingWidget(event) || AboutWidgetInsideList(event) || AboutTextNotOffered(event)) return;
     if (AboutHiddenWidget(event)) {
         HoldBack(event);
         return;
@@ -203,34 +158,6 @@ void InstallAccessibilityEventFilters() {
         return true;
     }();
     (void)installed;
-}
-
-void HideForGood(QWidget* widget) {
-    const QWidget* outer = std::exchange(leaving, widget);
-    widget->hide();
-    // A dialog hides itself as it is destroyed, whether it can be seen or
-    // not, and Qt then tells of each control in it once more: hidden now,
-    // it has nothing left to hide then.
-    for (QDialog* dialog : widget->findChildren<QDialog*>()) dialog->hide();
-    leaving = outer;
-    // Qt never tells screen readers that a control is destroyed: they would
-    // keep the window among its parent's children and ask about it and its
-    // controls long after they are gone.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-    }
-}
-
-void DeleteAfterScreenReaders(QWidget* widget) {
-    if (!QAccessible::isActive()) {
-        widget->deleteLater();
-        return;
-    }
-    // Screen readers answer news within a fraction of a second, a busy one
-    // within a second or so.
-    constexpr int kScreenReaderDelayMs = 3000;
-    QTimer::singleShot(kScreenReaderDelayMs, widget, &QObject::deleteLater);
 }
 
 }  // namespace kinlume

@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "formkit/accessibility_events.h"
 #include "formkit/form_host.h"
 #include "formkit/reading_form.h"
 
@@ -16,10 +15,8 @@ FormReserve::~FormReserve() {
     if (awaitedPaint_) awaitedPaint_->removeEventFilter(this);
     // The form waits in a child window of its own, which nothing else owns.
     if (!form_) return;
-    QWidget* window = form_->parentWidget() ? form_->parentWidget() : form_.data();
-    // Hidden as it is, screen readers may have learned of it.
-    HideForGood(window);
-    delete window;
+    QWidget* window = form_->parentWidget();
+    delete (window ? window : form_.data());
 }
 
 ReadingForm* FormReserve::Take() {

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "formkit/accessibility_events.h"
 #include "formkit/command_button.h"
 #include "formkit/help_menus.h"
 #include "formkit/link_label.h"
@@ -172,9 +171,9 @@ void ReadingForm::Unload() {
     // Hidden with the focus inside, the window would pass it to one of its
     // own hidden controls on the way out.
     if (QWidget* focus = QApplication::focusWidget(); focus && window->isAncestorOf(focus)) focus->clearFocus();
-    HideForGood(window);
+    window->hide();
     services_.host.FormUnloaded(this);
-    DeleteAfterScreenReaders(window);
+    window->deleteLater();
 }
 
 void ReadingForm::reject() { exitButton_->click(); }

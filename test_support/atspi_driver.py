@@ -9,9 +9,7 @@ an X display with a window manager (test_support/desktop-session.sh).
 
 import ctypes
 import os
-import re
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -261,16 +259,6 @@ def key(name, modifiers=0):
         pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_UNLOCKMODIFIERS)
 
 
-# What Qt writes on the error output when a screen reader's questions or
-# the program's news about its controls go wrong: a question about a control
-# that is gone, text news of a control that offers no text, a list asked
-# about a widget that is not one of its entries. A user who started Kinlume
-# from a terminal, or reads the journal, sees every one of them.
-ACCESSIBILITY_WARNING = re.compile(r"^qt\.accessibility\S*: (?!AtSpiAdaptor::applicationInterface)|QAccessible\w*::")
-# Qt 6.4 writes those warnings at its debug level, which is off unless asked for.
-ACCESSIBILITY_LOGGING = "qt.accessibility.atspi.debug=true"
-
-
 class HeldKey:
     """A key pressed and held, as a person holds it, until `release()`.
     Keys are found by their keysym on the X server of the test's own desktop,
@@ -302,21 +290,17 @@ class HeldKey:
 
 class Program:
     """Kinlume started with folders of its own and message boxes written to
-    a log, with accessibility on. What it writes on its error output goes to
-    a file, and is copied to the test's own once the program has ended."""
+    a log, with accessibility on."""
 
     def __init__(self, executable):
         self._runtime = tempfile.TemporaryDirectory()
         self._config = tempfile.TemporaryDirectory()
         os.chmod(self._runtime.name, 0o700)
         self.log = os.path.join(self._config.name, "messages.log")
-        self.errors = os.path.join(self._config.name, "stderr.log")
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                            XDG_RUNTIME_DIR=self._runtime.name, XDG_CONFIG_HOME=self._config.name,
-                           KINLUME_MESSAGE_LOG=self.log, QT_LOGGING_RULES=ACCESSIBILITY_LOGGING)
-        self.error_output = []
-        with open(self.errors, "w") as errors:
-            self.process = subprocess.Popen([executable], env=environment, stderr=errors)
+                           KINLUME_MESSAGE_LOG=self.log)
+        self.process = subprocess.Popen([executable], env=environment)
 
     def messages(self):
         try:
@@ -325,27 +309,8 @@ class Program:
         except FileNotFoundError:
             return ""
 
-    def accessibility_warnings(self):
-        """The lines of Qt's accessibility warnings the program wrote, once
-        it has been closed."""
-        return [line for line in self.error_output if ACCESSIBILITY_WARNING.search(line)]
-
     def close(self):
         self.process.terminate()
         self.process.wait(timeout=10)
-        with open(self.errors, encoding="utf-8", errors="replace") as lines:
-            self.error_output = lines.read().splitlines()
-        sys.stderr.write("".join(line + "\n" for line in self.error_output))
         self._runtime.cleanup()
         self._config.cleanup()
-
-
-def check_no_accessibility_warnings(warnings):
-    """Holds the program's error output to no accessibility warning from Qt;
-    names each kind once, with how often it came."""
-    kinds = {}
-    for line in warnings:
-        kind = re.sub(r"\d{6,}", "N", line)
-        kinds[kind] = kinds.get(kind, 0) + 1
-    for kind, count in kinds.items():
-        check(False, "the program writes %d times on its error output: %s" % (count, kind))

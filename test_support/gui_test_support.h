@@ -208,7 +208,9 @@ struct Fixture {
     // waits until the window system says it is.
     bool Activate() {
         window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
+        // A window manager on a machine busy with other tests beside this
+        // one can take more than Qt's five seconds.
+        return QTest::qWaitForWindowActive(&window, 30000);
     }
     // Opens the About box from a window's Help menu.
     QDialog* OpenAboutBox(const QObject* from) {

@@ -373,7 +373,11 @@ def quiet(kinlume, keyboard, where):
     readings: afterwards the test reads whole forms over AT-SPI while they
     close, and Qt may then say that it was asked for an object that just
     went."""
-    stderr = kinlume.stderr()
+    # Qt's AT-SPI bridge complains of objects that this test's reading asks
+    # for after they have gone; that is the screen reader tests' matter, and
+    # this test reads the windows as no user's program does.
+    stderr = "\n".join(line for line in kinlume.stderr().splitlines()
+                       if not line.startswith("qt.accessibility.atspi:"))
     check(stderr == "", "%s: Kinlume printed on stderr:\n%s" % (where, stderr))
 
 

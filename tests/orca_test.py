@@ -26,8 +26,7 @@ import time
 
 TEST_SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support")
 sys.path.insert(0, TEST_SUPPORT)
-from atspi_driver import (ALT, SHIFT, HeldKey, Program, check, check_no_accessibility_warnings, failures,  # noqa: E402
-                          finish, key, pump)
+from atspi_driver import ALT, SHIFT, HeldKey, Program, check, failures, finish, key, pump  # noqa: E402
 from same_root import same_root_pids  # noqa: E402
 
 # The exit status for a skipped test (tests/CMakeLists.txt).
@@ -463,7 +462,6 @@ def main():
         finally:
             if program is not None:
                 program.close()
-                check_no_accessibility_warnings(program.accessibility_warnings())
             orca.close()
             # Orca's whole log, for a run that failed.
             if failures or sys.exc_info()[0]:

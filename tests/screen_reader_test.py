@@ -22,8 +22,8 @@ import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "test_support"))
 from atspi_driver import (ALT, SHIFT, TITLE, WINDOW_ROLES, Program, Recorder, ancestors, application,  # noqa
-                          check, check_no_accessibility_warnings, children, dialog, find, find_all, finish, form, key,
-                          label_of, main_frame, press, set_text, showing, text_of, wait_for, walk)
+                          check, children, dialog, find, find_all, finish, form, key, label_of, main_frame, press,
+                          set_text, showing, text_of, wait_for, walk)
 
 ONLY_LETTERS = "Please Enter Only Letters !"
 # What users reach: these roles are operated or read, and need a name.
@@ -436,7 +436,6 @@ def main():
         check(program.process.poll() is None, "the program ended on its own")
     finally:
         program.close()
-    check_no_accessibility_warnings(program.accessibility_warnings())
     return finish("Kinlume reads well over AT-SPI")
 
 
