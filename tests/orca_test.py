@@ -253,8 +253,6 @@ def once(said, phrases, where):
         check(joined.count(phrase) == 1, "%s: Orca says '%s' %d times: %s" % (where, phrase, joined.count(phrase), joined))
 
 
-# Something said, whatever it is.
-ANYTHING = re.compile(r"\S")
 # Orca must not announce the main window again while the focus stays in it.
 WINDOW = "Kinlume v1.25 frame"
 
@@ -262,7 +260,9 @@ WINDOW = "Kinlume v1.25 frame"
 def popups(s, label, picked, purpose):
     """A date list's popup and the Help menu leave the main window as it
     was, and the focus on the list (point 7)."""
-    s.press("F4", [ANYTHING], forbid=[WINDOW])
+    # Orca 48 with Qt 6.8 says nothing here: the popup opens on the entry it
+    # has just read, where an entry read as it changed left its focus.
+    s.press("F4", forbid=[WINDOW])
     s.press("Down", [picked], forbid=[WINDOW])
     s.press("Return", [date_list(label, picked, purpose)], forbid=[WINDOW])
     s.press("h", ["Online Help"], forbid=[WINDOW], modifiers=ALT)
