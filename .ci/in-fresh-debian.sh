@@ -36,7 +36,19 @@ fi
 mounted=()
 cleanup() {
     local status=$?
-    local i
+    local i pid
+    # Daemons that the command's tests had started through their session
+    # buses (a desktop portal, say) can outlive it, with a mount of their own
+    # (the document portal's FUSE folder): they end with the root.
+    for pid in /proc/[0-9]*; do
+        [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && kill -KILL "${pid#/proc/}" 2>/dev/null
+    done
+    grep " $root/" /proc/self/mounts | cut -d' ' -f2 | sort -r | while read -r mountpoint; do
+        case "$mountpoint" in
+            "$root"/proc | "$root"/sys | "$root"/dev | "$root"/dev/* | "$root"/tmp | "$root"/run) ;;
+            *) umount -l "$mountpoint" 2>/dev/null || true ;;
+        esac
+    done
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount -R "${mounted[$i]}" 2>/dev/null || umount -R -l "${mounted[$i]}" 2>/dev/null || true
     done
